@@ -60,7 +60,7 @@ void SetBarWidth(const host::Handle<host::Image>& image, float barWidth, float b
         rect->SetSizeDelta({barWidth, barHeight});
 }
 
-void ShowFlags(const std::vector<host::Handle<host::Image>>& flags, std::int32_t captured) {
+void ShowFlags(const QOVActivityPanelBattleFieldView::Flags& flags, std::int32_t captured) {
     for (std::size_t i = 0; i < flags.size(); ++i)
         if (flags[i]) flags[i]->GetGameObject().SetActive(static_cast<std::int64_t>(i) < captured);
 }
@@ -249,7 +249,7 @@ void MainUIViewMediator::RefreshHSZDBattleInfo() {
     const MingGuangInfo& info = *battle->curMingGuangInfo;
     const auto side = [&](std::int32_t score, std::int32_t captured, const host::Handle<host::Text>& text,
                           const host::Handle<host::Image>& bar,
-                          const std::vector<host::Handle<host::Image>>& flags) {
+                          const QOVActivityPanelBattleFieldView::Flags& flags) {
         score = std::min(score, kMaxScore);
         SetText(text, std::to_string(score) + "/" + std::to_string(kMaxScore));
         SetBarWidth(bar, static_cast<float>(score) / static_cast<float>(kMaxScore) * width, height);

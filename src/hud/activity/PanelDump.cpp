@@ -42,7 +42,7 @@ std::string Running(const std::shared_ptr<Timer>& timer) {
     return timer ? (timer->isRuning ? "running" : "stopped") : "none";
 }
 
-int ShownCount(const std::vector<host::Handle<host::Image>>& images) {
+int ShownCount(const QOVActivityPanelBattleFieldView::Flags& images) {
     int count = 0;
     for (const auto& image : images) count += image && image->GetGameObject().ActiveSelf();
     return count;

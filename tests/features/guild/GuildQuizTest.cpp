@@ -13,6 +13,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
+#include "support/SceneOutline.h"
 #include "tests/features/guild/GuildFixture.h"
 #include "tests/world/RealmReports.h"
 
@@ -201,6 +202,18 @@ TEST_F(GuildQuizTest, ThePanelCountsDownFrom60To1ThenAsksAgain) {
     EXPECT_EQ(view.txtReveal->text, "<color=#70b2ea>A.B</color>文思敏捷，获得了我的额外奖励哦!");
     view.setTransparent(true);
     EXPECT_FLOAT_EQ(view.cg->alpha, 0.0f);
+}
+
+TEST_F(GuildQuizTest, APanelWithoutLayoutBuildsItsPartsInOrderAndItsGroupOnItself) {
+    host::GameObject& panel = host::GameObject::Create("GuildAnswer");
+    GuildAnswerView& view = GuildAnswerView::On(panel);
+    EXPECT_EQ(&GuildAnswerView::On(panel), &view);
+    EXPECT_EQ(test::Outline(panel),
+              "GuildAnswer(BG(Content(TxtContent:Text) CountTime(SliderOutLine(Image:Image) "
+              "TxtTime:Text) Reveal(BG(TxtContent:Text))))");
+    EXPECT_EQ(view.tranCount.Get(), panel.FindChild("BG/CountTime"));
+    EXPECT_EQ(view.tranReveal.Get(), panel.FindChild("BG/Reveal"));
+    EXPECT_EQ(view.cg.Get(), panel.GetComponent<host::CanvasGroup>());
 }
 
 TEST_F(GuildQuizTest, TheStateRequestAsTheRealmReceivesIt) {

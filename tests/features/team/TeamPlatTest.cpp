@@ -14,6 +14,7 @@
 #include "features/team/platform/TeamPlatCells.h"
 #include "features/team/platform/TeamPlatTabs.h"
 #include "features/team/targets/TeamTargetCatalogVO.h"
+#include "support/SceneOutline.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -228,6 +229,47 @@ TEST_F(TeamPlatTest, TeamCellsShowTheMarksOfTheirCase) {
         near.SetData(ListRecord(listed));
         EXPECT_EQ(Shown(near.m_StateContainer), c.myTeam == 0) << c.name;
     }
+}
+
+TEST_F(TeamPlatTest, ANearbyTeamCellWithoutLayoutBuildsItsPartsInOrderOnce) {
+    host::GameObject& root = host::GameObject::Create("near");
+    auto& near = root.AddComponent<TeamNearItemRenderer>();
+    near.Bind();
+    EXPECT_EQ(test::Outline(root),
+              "near(LvBg:Image(m_TxtLv:Text) m_TxtName:Text "
+              "m_StateContainer:Image(m_BtnApply:Button,Image m_GoApplied:Image) "
+              "m_OccLevel5:r(Occ0:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) Occ1:r(m_TxtLv:Text "
+              "m_ImgOcc:Image Image:Image) Occ2:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) "
+              "Occ3:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) Occ4:r(m_TxtLv:Text m_ImgOcc:Image "
+              "Image:Image)) m_ImgHead:Image m_ImgCamp:Image)");
+    EXPECT_EQ(near.m_TxtLv->GetGameObject().Parent()->Name(), "LvBg");
+    EXPECT_EQ(&near.m_OccLevel5->GetGameObject(), root.FindChild("m_OccLevel5"));
+    EXPECT_NE(near.m_OccLevel5->m_Occs[4], nullptr) << "the badges are bound with the row";
+}
+
+TEST_F(TeamPlatTest, PlatformRowCellsWithoutLayoutBuildTheSharedPartsFirstThenTheirBadges) {
+    host::GameObject& teamRoot = host::GameObject::Create("team");
+    auto& team = teamRoot.AddComponent<TeamPlatItemRender>();
+    team.Bind();
+    EXPECT_EQ(test::Outline(teamRoot),
+              "team(m_BtnApply:Button,Image m_TxtTeamTargetName:Text m_ImgCamp:Image m_TxtLevel:Text "
+              "m_TxtName:Text m_GoApplied:Image m_GoMySelf:Image m_OccLevel5:r(Occ0:r(m_TxtLv:Text "
+              "m_ImgOcc:Image Image:Image) Occ1:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) "
+              "Occ2:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) Occ3:r(m_TxtLv:Text m_ImgOcc:Image "
+              "Image:Image) Occ4:r(m_TxtLv:Text m_ImgOcc:Image Image:Image)))");
+    host::GameObject& groupRoot = host::GameObject::Create("group");
+    auto& group = groupRoot.AddComponent<TeamPlatGroupItemRender>();
+    group.Bind();
+    EXPECT_EQ(test::Outline(groupRoot),
+              "group(m_BtnApply:Button,Image m_TxtTeamTargetName:Text m_ImgCamp:Image m_TxtLevel:Text "
+              "m_TxtName:Text m_GoApplied:Image m_GoMySelf:Image m_Occs:r(Occ0:r(m_TxtLv:Text "
+              "m_ImgOcc:Image Image:Image) Occ1:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) "
+              "Occ2:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) Occ3:r(m_TxtLv:Text m_ImgOcc:Image "
+              "Image:Image) Occ4:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) Occ5:r(m_TxtLv:Text "
+              "m_ImgOcc:Image Image:Image) Occ6:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) "
+              "Occ7:r(m_TxtLv:Text m_ImgOcc:Image Image:Image) Occ8:r(m_TxtLv:Text m_ImgOcc:Image "
+              "Image:Image) Occ9:r(m_TxtLv:Text m_ImgOcc:Image Image:Image)))");
+    EXPECT_EQ(&group.m_Occs[9]->GetGameObject(), groupRoot.FindChild("m_Occs/Occ9"));
 }
 
 TEST_F(TeamPlatTest, RowsDrawABadgePerMemberInOrderAndClearTheRest) {

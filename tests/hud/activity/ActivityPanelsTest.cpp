@@ -11,6 +11,8 @@
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
 #include "hud/activity/MGZDMiniMapView.h"
+#include "hud/activity/QOVActivityPanelBattleFieldView.h"
+#include "support/SceneOutline.h"
 #include "tests/hud/activity/PanelsFixture.h"
 #include "util/kit/KitLiteSeams.h"
 
@@ -276,6 +278,36 @@ TEST_F(PanelsTest, TheOwnStandingsAndTheOldGuardPanelFollowTheirRecords) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_TRUE(drawn[0].starts_with("guard: wave 2/3, 9 monsters, boss 80%")) << drawn[0];
     host::UserLines::ResetForTests();
+}
+
+TEST_F(PanelsTest, ABattlePanelWithoutLayoutBuildsEveryChildInOrderButTheStandingsList) {
+    host::GameObject& root = host::GameObject::Create("QOVActivity_Panel_Battle_BattleFieldView");
+    QOVActivityPanelBattleFieldView* panel = QOVActivityPanelBattleFieldView::On(&root);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(QOVActivityPanelBattleFieldView::On(&root), panel);
+    EXPECT_EQ(test::Outline(root),
+              "QOVActivity_Panel_Battle_BattleFieldView(gb_ssd_info:r(txt_info_time:Text "
+              "txt_info_left:Text txt_info_right:Text) "
+              "gb_hszd_info:r(gb_hszd_myLeft:r(txt_myLeft:Text) gb_hszd_myRight:r(txt_myRight:Text) "
+              "img_hszd_leftHp:Image img_hszd_rightHp:Image LeftQi:r(Qi0:Image Qi1:Image Qi2:Image) "
+              "RightQi:r(Qi0:Image Qi1:Image Qi2:Image) txt_hszd_time:Text txt_hszd_leftNum:Text "
+              "txt_hszd_rightNum:Text) gb_gangWars_info:r(txt_gangWars_time:Text "
+              "txt_gangWars_left_num:Text txt_gangWars_right_num:Text txt_gangWars_left_gangName:Text "
+              "txt_gangWars_right_gangName:Text) gb_gangWarsFinal_info:r(txt_gangWarsFinal_time:Text "
+              "txt_gangWarsFinal_left_num:Text txt_gangWarsFinal_left_name:Text "
+              "txt_gangWarsFinal_left_buffNum:Text txt_gangWarsFinal_right_num:Text "
+              "txt_gangWarsFinal_right_name:Text txt_gangWarsFinal_right_buffNum:Text "
+              "img_gangWarsFinal_left_icon:Image img_gangWarsFinal_right_icon:Image) "
+              "gb_time:r(img_start:Image img_one:Image img_two:Image img_three:Image) "
+              "gb_hszd_list_info:r(txt_info_jiBaiNum:Text txt_info_zhuGongNum:Text "
+              "txt_info_gongXianValue:Text txt_info_title:Text txt_info_my_prompt:Text "
+              "txt_info_my_prompt1:Text txt_info_my_prompt2:Text txt_info_prompt:Text "
+              "txt_info_prompt1:Text txt_info_prompt2:Text txt_info_prompt3:Text "
+              "txt_info_prompt4:Text) gb_texiao:r img_bg:Image btn_list:Button,Image)");
+    EXPECT_FALSE(panel->scroll_list);
+    ASSERT_EQ(panel->hszdRightQiList.size(), 3u);
+    EXPECT_EQ(panel->hszdRightQiList[2].Get(),
+              root.FindChild("gb_hszd_info/RightQi/Qi2")->GetComponent<host::Image>());
 }
 
 TEST_F(PanelsTest, TheDumpListsEveryPanelWithItsCountdownTexts) {

@@ -12,6 +12,7 @@
 #include "core/seam/SeamOverride.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
 #include "role/RoleSeams.h"
@@ -20,6 +21,7 @@
 #include "role/screens/vip/VIPMediator.h"
 #include "role/screens/vip/VIPPanel.h"
 #include "role/screens/vip/VipCellItem.h"
+#include "support/SceneOutline.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -255,6 +257,35 @@ TEST_F(VipPageTest, AnAnnouncementWithoutAPageIsLoggedAndHoldsNothing) {
     vip->RequestInfo();
     EXPECT_TRUE(Heard("OnUpdateVipInfo"));
     EXPECT_EQ(mediator->Page(), nullptr);
+}
+
+TEST_F(VipPageTest, ACellBuildsTheSamePartsInTheSameOrderWithAndWithoutALayout) {
+    host::GameObject& bare = host::GameObject::Create("VipCellItem");
+    VipCellItem& cell = bare.AddComponent<VipCellItem>();
+    cell.Bind();
+    cell.Bind();
+    EXPECT_EQ(test::Outline(bare),
+              "VipCellItem(m_VipBg:Image m_ImgNums:r(Num0:Image Num1:Image) m_TxtDesc:Text "
+              "m_BtnGet:Button,Image(m_TxtBtnGet:Text) m_LayoutGroup:r(Item0:r Item1:r Item2:r "
+              "Item3:r))");
+    EXPECT_FALSE(cell.m_TxtBtnGet->raycastTarget);
+    EXPECT_EQ(cell.m_Items[3]->Parent(), &cell.m_LayoutGroup->GetGameObject());
+
+    // A layout with some of the parts keeps them, in its order, and gets the others after them.
+    host::GameObject& laid = host::GameObject::Create("VipCellItem");
+    host::GameObject& grid = host::GameObject::Create("m_LayoutGroup", &laid);
+    host::GameObject& second = host::GameObject::Create("Item1", &grid);
+    host::Button& buy = host::GameObject::Create("m_BtnGet", &laid).AddComponent<host::Button>();
+    VipCellItem& shaped = laid.AddComponent<VipCellItem>();
+    shaped.Bind();
+    EXPECT_EQ(test::Outline(laid),
+              "VipCellItem(m_LayoutGroup(Item1 Item0:r Item2:r Item3:r) "
+              "m_BtnGet:Button(m_TxtBtnGet:Text) m_VipBg:Image m_ImgNums:r(Num0:Image Num1:Image) "
+              "m_TxtDesc:Text)");
+    EXPECT_EQ(shaped.m_BtnGet, &buy);
+    EXPECT_EQ(shaped.m_Items[1], &second);
+    host::Engine::Destroy(bare);
+    host::Engine::Destroy(laid);
 }
 
 TEST(VipGiftText, AnEntryIsAnItemAndACount) {

@@ -7,6 +7,7 @@
 
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
@@ -57,6 +58,44 @@ public:
     static auto Widgets() { return std::array{Widget<&BareCell::txtValue>("Box/Value")}; }
     static GameObject& PartObject(GameObject& root, std::string_view path) {
         return ObjectAtPath(root, path, [](GameObject&, GameObject&) {});
+    }
+};
+
+// A row of badges: each slot a declared part of its own, bound with the row.
+class BadgeCell : public DeclaredCell<BadgeCell> {
+public:
+    std::array<host::Image*, 2> imgBadges{};
+    host::Text* txtLevel = nullptr;
+    static auto Widgets() {
+        return std::array{
+            Widget<&BadgeCell::imgBadges, 0>("Badge0"),
+            Widget<&BadgeCell::imgBadges, 1>("Badge1"),
+            Widget<&BadgeCell::txtLevel>("Badge1/Level"),
+        };
+    }
+};
+
+// A standings row whose elements are each optional, beside a cell of badges, a layout group and two
+// slots of an array.
+class StandingCell : public DeclaredCell<StandingCell, DynamicInfinityItem> {
+public:
+    host::Text* txtName = nullptr;
+    host::Image* imgCamp = nullptr;
+    host::Handle<host::Text> txtScore;
+    BadgeCell* badges = nullptr;
+    host::CanvasGroup* group = nullptr;
+    std::array<GameObject*, 2> goSlots{};
+
+    static auto Widgets() {
+        return std::array{
+            FoundWidget<&StandingCell::txtName>("Name"),
+            FoundWidget<&StandingCell::imgCamp>("Camp"),
+            FoundWidget<&StandingCell::txtScore>("Box/Score"),
+            ComponentAt<&StandingCell::badges>("Badges"),
+            ComponentAt<&StandingCell::group>("Badges"),
+            ObjectAt<&StandingCell::goSlots, 1>("Slots/Slot1"),
+            ObjectAt<&StandingCell::goSlots, 0>("Slots/Slot0"),
+        };
     }
 };
 
@@ -126,6 +165,45 @@ TEST_F(DeclaredCellTest, ACellsOwnPartObjectBuildsItsMissingParts) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(&cell.txtValue->GetGameObject(), value);
     EXPECT_EQ(root.FindChild("Box")->GetComponent<host::RectTransform>(), nullptr);
+}
+
+TEST_F(DeclaredCellTest, FoundRowsBuildNothingSlotsAndCellsBelowAreBuiltInTheOrderOfTheRows) {
+    GameObject& root = GameObject::Create("Standing");
+    StandingCell& cell = root.AddComponent<StandingCell>();
+    cell.Bind();
+    EXPECT_EQ(cell.txtName, nullptr);
+    EXPECT_EQ(cell.imgCamp, nullptr);
+    EXPECT_FALSE(cell.txtScore);
+    EXPECT_EQ(root.FindChild("Name"), nullptr);
+    EXPECT_EQ(root.FindChild("Box"), nullptr);
+    // The cell below was bound at its row: its parts come before the slots.
+    ASSERT_NE(cell.badges, nullptr);
+    EXPECT_TRUE(cell.badges->Bound());
+    EXPECT_EQ(&cell.badges->GetGameObject(), root.FindChild("Badges"));
+    EXPECT_EQ(&cell.badges->imgBadges[1]->GetGameObject(), root.FindChild("Badges/Badge1"));
+    EXPECT_NE(root.FindChild("Badges/Badge1/Level"), nullptr);
+    EXPECT_EQ(&cell.group->GetGameObject(), root.FindChild("Badges"));
+    ASSERT_EQ(root.ChildCount(), 2u);
+    EXPECT_EQ(root.GetChild(0).Name(), "Badges");
+    GameObject& slots = root.GetChild(1);
+    ASSERT_EQ(slots.ChildCount(), 2u);
+    EXPECT_EQ(slots.GetChild(0).Name(), "Slot1") << "slots are built in the order of their rows";
+    EXPECT_EQ(cell.goSlots[0], &slots.GetChild(1));
+    EXPECT_EQ(cell.goSlots[1], &slots.GetChild(0));
+}
+
+TEST_F(DeclaredCellTest, AFoundRowTakesTheLayoutsWidgetAndNoneWhereItsObjectLacksOne) {
+    GameObject& root = GameObject::Create("Standing");
+    host::Text& name = GameObject::Create("Name", &root).AddComponent<host::Text>();
+    GameObject::Create("Camp", &root);
+    host::Text& score =
+        GameObject::Create("Score", &GameObject::Create("Box", &root)).AddComponent<host::Text>();
+    StandingCell& cell = root.AddComponent<StandingCell>();
+    cell.Bind();
+    EXPECT_EQ(cell.txtName, &name);
+    EXPECT_EQ(cell.imgCamp, nullptr);
+    EXPECT_EQ(root.FindChild("Camp")->GetComponent<host::Image>(), nullptr);
+    EXPECT_EQ(cell.txtScore.Get(), &score);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "ui/list/DynamicInfinityItem.h"
-#include "ui/view/OnceGuard.h"
+#include "ui/view/DeclaredCell.h"
 
 namespace host {
 class Image;
@@ -9,9 +11,9 @@ class Text;
 }  // namespace host
 
 // A row of the battlefield's standings on the main screen: name, camp mark, career, kills,
-// assists and contribution of one player. Each element is optional; a row bound to anything but a
-// standings record is left as it is.
-class QOVActivityBattleHSZDInfo : public DynamicInfinityItem {
+// assists and contribution of one player. Each element is optional (found, never built); a row
+// bound to anything but a standings record is left as it is.
+class QOVActivityBattleHSZDInfo : public DeclaredCell<QOVActivityBattleHSZDInfo, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "QOVActivityBattleHSZDInfo";
 
@@ -23,13 +25,19 @@ public:
     host::Text* txt_zhuGongNum = nullptr;
     host::Text* txt_gongXianValue = nullptr;
 
-    // Finds the elements the row has; once.
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            FoundWidget<&QOVActivityBattleHSZDInfo::img_red>("img_red"),
+            FoundWidget<&QOVActivityBattleHSZDInfo::img_blue>("img_blue"),
+            FoundWidget<&QOVActivityBattleHSZDInfo::txt_name>("txt_name"),
+            FoundWidget<&QOVActivityBattleHSZDInfo::txt_job>("txt_job"),
+            FoundWidget<&QOVActivityBattleHSZDInfo::txt_jiBaiNum>("txt_jiBaiNum"),
+            FoundWidget<&QOVActivityBattleHSZDInfo::txt_zhuGongNum>("txt_zhuGongNum"),
+            FoundWidget<&QOVActivityBattleHSZDInfo::txt_gongXianValue>("txt_gongXianValue"),
+        };
+    }
 
 protected:
     void Start() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    OnceGuard bound_;
 };

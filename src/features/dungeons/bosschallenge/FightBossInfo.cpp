@@ -11,29 +11,17 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 constexpr const char* kAtlas = "fightbossinfo_ui";
 }  // namespace
 
-void FightBossInfo::Bind() {
-    if (!bound_.First()) return;
-    host::GameObject& root = GetGameObject();
-    for (std::size_t i = 0; i < kRows; ++i) {
-        host::GameObject& row = screen_parts::Object(root, "Items/Item" + std::to_string(i + 1));
-        FightBossInfoItem& item = row.GetOrAddComponent<FightBossInfoItem>();
-        item.Bind();
-        items[i] = &item;
-    }
-    btn_expand = &screen_parts::Part<host::Button>(root, "btn_expand");
-    img_expand = &screen_parts::Part<host::Image>(root, "btn_expand");
-}
-
 void FightBossInfo::Start() {
     Bind();
     HideRows();
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_expand), nullptr, [this] { IsExpand = !IsExpand; });
+    BindClick(btn_expand, host::Handle<FightBossInfo>(this),
+              [](FightBossInfo& bar) { bar.IsExpand = !bar.IsExpand; });
 }
 
 void FightBossInfo::Update() {

@@ -3,19 +3,15 @@
 #include <array>
 #include <string>
 
+#include "features/dungeons/bosschallenge/FightBossInfoItem.h"
 #include "host/scene/Component.h"
-#include "ui/view/OnceGuard.h"
-
-class FightBossInfoItem;
-namespace host {
-class Button;
-class Image;
-}  // namespace host
+#include "host/widgets/Selectable.h"
+#include "ui/view/DeclaredCell.h"
 
 // The HUD's boss bar inside a boss dungeon: how the guilds share the damage done so far, the top
 // guild (or the top four, expanded) and the own guild below them. It redraws every frame while it
 // is shown.
-class FightBossInfo : public host::Component {
+class FightBossInfo : public DeclaredCell<FightBossInfo> {
 public:
     static constexpr const char* kType = "FightBossInfo";
     // Four top guilds and the own one.
@@ -26,7 +22,20 @@ public:
     host::Image* img_expand = nullptr;
     bool IsExpand = false;
 
-    void Bind();
+    // The rows are "Items/Item1" to "Items/Item5", each bound as it is found or built.
+    static auto Widgets() {
+        static_assert(kRows == 5, "one row per guild shown");
+        return std::array{
+            ComponentAt<&FightBossInfo::items, 0>("Items/Item1"),
+            ComponentAt<&FightBossInfo::items, 1>("Items/Item2"),
+            ComponentAt<&FightBossInfo::items, 2>("Items/Item3"),
+            ComponentAt<&FightBossInfo::items, 3>("Items/Item4"),
+            ComponentAt<&FightBossInfo::items, 4>("Items/Item5"),
+            Widget<&FightBossInfo::btn_expand>("btn_expand"),
+            Widget<&FightBossInfo::img_expand>("btn_expand"),
+        };
+    }
+
     void SetFightPanelEnable(bool enable);
     // The frame's redraw from the fight report of the current dungeon.
     void SetDatas();
@@ -39,7 +48,6 @@ private:
     void HideRows();
     void Report();
 
-    OnceGuard bound_;
     bool enabled_ = true;
     std::string reported_;
 };

@@ -12,7 +12,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -53,23 +53,20 @@ std::string SchoolChallengeItemView::TimeText(std::int32_t seconds) {
 }
 
 void SchoolChallengeItemView::Bind(bool profession) {
-    if (!bound_.First()) return;
-    host::GameObject& root = GetGameObject();
-    canChallenge = &screen_parts::Object(root, "CanChallenge");
-    notChallenge = &screen_parts::Object(root, "NotChallenge");
-    img_job = &screen_parts::Part<host::Image>(*canChallenge, "Up/Job");
-    img_head = &screen_parts::Part<host::Image>(*canChallenge, "Up/Head");
-    txt_name = &screen_parts::Part<host::Text>(*canChallenge, "Up/Name");
-    txt_time = &screen_parts::Part<host::Text>(*canChallenge, "Down/Time");
-    btn_challenge = &screen_parts::Part<host::Button>(*canChallenge, "Down/Image");
-    txt_challenge = &screen_parts::Part<host::Text>(*canChallenge, "Down/Image/Text");
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_challenge), nullptr, [this] { GoToFight(); });
-    if (!profession) return;
-    btn_reward = &screen_parts::Part<host::Button>(*notChallenge, "Down/Reward");
-    img_rewardItem = &screen_parts::Part<host::Image>(btn_reward->GetGameObject(), "Item");
+    if (Bound()) return;
+    profession_ = profession;
+    DeclaredCell::Bind();
+}
+
+void SchoolChallengeItemView::OnBound() {
+    BindClick(btn_challenge, host::Handle<SchoolChallengeItemView>(this),
+              &SchoolChallengeItemView::GoToFight);
+    if (!profession_) return;
+    btn_reward = &DeclareWidget<host::Button>("NotChallenge/Down/Reward");
+    img_rewardItem = &DeclareWidget<host::Image>("NotChallenge/Down/Reward/Item");
     RoleSeams::Instance().UpdateItemCellView2(btn_reward->GetGameObject(), kRewardItem, 1, false);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_reward), nullptr,
-                               [] { DungeonSeams::Instance().showItemTip(kRewardItem); });
+    BindClick(btn_reward, host::Handle<SchoolChallengeItemView>(this),
+              [](SchoolChallengeItemView&) { DungeonSeams::Instance().showItemTip(kRewardItem); });
 }
 
 void SchoolChallengeItemView::SetFace(bool challenge) {

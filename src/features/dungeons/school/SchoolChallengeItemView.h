@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "host/scene/Component.h"
-#include "ui/view/OnceGuard.h"
+#include "ui/view/DeclaredCell.h"
 
 struct ChallengeRoleInfo;
 namespace host {
@@ -17,7 +18,7 @@ class Text;
 // One opponent row of the school challenge: the challenge face (school, head, name, finish time and
 // the challenge button) or the not-challenge face (the grand master's row carries the skill-book
 // reward there).
-class SchoolChallengeItemView : public host::Component {
+class SchoolChallengeItemView : public DeclaredCell<SchoolChallengeItemView> {
 public:
     // The grand master's reward, a skill book.
     static constexpr std::int32_t kRewardItem = 103016;
@@ -34,6 +35,20 @@ public:
     host::Button* btn_reward = nullptr;
     host::Image* img_rewardItem = nullptr;
 
+    static auto Widgets() {
+        return std::array{
+            ObjectAt<&SchoolChallengeItemView::canChallenge>("CanChallenge"),
+            ObjectAt<&SchoolChallengeItemView::notChallenge>("NotChallenge"),
+            Widget<&SchoolChallengeItemView::img_job>("CanChallenge/Up/Job"),
+            Widget<&SchoolChallengeItemView::img_head>("CanChallenge/Up/Head"),
+            Widget<&SchoolChallengeItemView::txt_name>("CanChallenge/Up/Name"),
+            Widget<&SchoolChallengeItemView::txt_time>("CanChallenge/Down/Time"),
+            Widget<&SchoolChallengeItemView::btn_challenge>("CanChallenge/Down/Image"),
+            Widget<&SchoolChallengeItemView::txt_challenge>("CanChallenge/Down/Image/Text"),
+        };
+    }
+
+    // The grand master's row (profession) also builds and wires its reward; the first call decides.
     void Bind(bool profession);
     void SetFace(bool challenge);
     // The opponent's name and dungeon, then the time, the button text and the school's icons.
@@ -47,6 +62,9 @@ public:
 
     std::int32_t raidId = 0;
 
+protected:
+    void OnBound() override;
+
 private:
-    OnceGuard bound_;
+    bool profession_ = false;
 };

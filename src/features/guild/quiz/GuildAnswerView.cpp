@@ -7,7 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
-#include "ui/view/RowWidget.h"
+#include "ui/view/ObjectPath.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -33,19 +33,8 @@ GuildAnswerView& GuildAnswerView::On(host::GameObject& panel) {
 
 void GuildAnswerView::Awake() { Bind(); }
 
-void GuildAnswerView::Bind() {
-    if (!bound_.First()) return;
-    host::GameObject& panel = GetGameObject();
-    txtContent = host::Handle<host::Text>(&RowWidget<host::Text>(panel, "BG/Content/TxtContent", "Text"));
-    slider = host::Handle<host::Image>(
-        &RowWidget<host::Image>(panel, "BG/CountTime/SliderOutLine/Image", "Image"));
-    txtTime = host::Handle<host::Text>(&RowWidget<host::Text>(panel, "BG/CountTime/TxtTime", "Text"));
-    txtReveal = host::Handle<host::Text>(&RowWidget<host::Text>(panel, "BG/Reveal/BG/TxtContent", "Text"));
-    tranCount = host::Handle<host::GameObject>(panel.FindChild("BG/CountTime"));
-    tranReveal = host::Handle<host::GameObject>(panel.FindChild("BG/Reveal"));
-    host::CanvasGroup* group = panel.GetComponent<host::CanvasGroup>();
-    if (!group) group = &RowWidget<host::CanvasGroup>(panel, "", "CanvasGroup");
-    cg = host::Handle<host::CanvasGroup>(group);
+host::GameObject& GuildAnswerView::PartObject(host::GameObject& root, std::string_view path) {
+    return ObjectAtPath(root, path, [](host::GameObject&, host::GameObject&) {});
 }
 
 void GuildAnswerView::OnEnable() {

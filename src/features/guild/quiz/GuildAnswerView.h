@@ -1,13 +1,15 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "features/guild/quiz/GuildAnswerVO.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
-#include "ui/view/OnceGuard.h"
+#include "ui/view/DeclaredCell.h"
 
 namespace host {
 class CanvasGroup;
@@ -19,7 +21,7 @@ class Text;
 // The guild quiz panel inside the chat window: the step's text, the answering count-down and the
 // best players of a revealed question. Transparency, not visibility, hides it, so a count-down
 // goes on while the panel is transparent.
-class GuildAnswerView : public host::Component {
+class GuildAnswerView : public DeclaredCell<GuildAnswerView> {
 public:
     using voidDelegate = std::function<void()>;
 
@@ -37,6 +39,20 @@ public:
     // The panel on the object, found or attached, its parts bound.
     static GuildAnswerView& On(host::GameObject& panel);
 
+    static auto Widgets() {
+        return std::array{
+            Widget<&GuildAnswerView::txtContent>("BG/Content/TxtContent"),
+            Widget<&GuildAnswerView::slider>("BG/CountTime/SliderOutLine/Image"),
+            Widget<&GuildAnswerView::txtTime>("BG/CountTime/TxtTime"),
+            Widget<&GuildAnswerView::txtReveal>("BG/Reveal/BG/TxtContent"),
+            ObjectAt<&GuildAnswerView::tranCount>("BG/CountTime"),
+            ObjectAt<&GuildAnswerView::tranReveal>("BG/Reveal"),
+            Widget<&GuildAnswerView::cg>(""),
+        };
+    }
+    // A part the layout lacks is a bare object, as the chat window's rows built in code are.
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path);
+
     void Awake() override;
     void OnEnable() override;
 
@@ -50,10 +66,8 @@ public:
     void startTimeCount();
 
 private:
-    void Bind();
     void DrawCount();
     host::Task CountDown();
 
-    OnceGuard bound_;
     host::Coroutine counting_;
 };

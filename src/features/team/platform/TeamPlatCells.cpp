@@ -9,8 +9,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
@@ -22,10 +21,8 @@ TeamProxy* Team() { return TeamProxy::Current(); }
 
 // The cell's button hands the cell to the list's select handler.
 void BindSelect(DynamicInfinityItem& cell, host::Button* button) {
-    host::Handle<DynamicInfinityItem> self(&cell);
-    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self] {
-        if (DynamicInfinityItem* item = self.Get(); item && item->OnSelectHandler)
-            item->OnSelectHandler(item);
+    BindClick(button, host::Handle<DynamicInfinityItem>(&cell), [](DynamicInfinityItem& item) {
+        if (item.OnSelectHandler) item.OnSelectHandler(&item);
     });
 }
 
@@ -35,10 +32,6 @@ std::vector<OccLevelData> OccLevelsOf(const std::vector<TeamSVO::Member>& member
     for (const TeamSVO::Member& member : members)
         if (member) badges.emplace_back(member->Clan, member->Lv);
     return badges;
-}
-
-OccLevel5& OccRowOf(host::GameObject& root, const char* path) {
-    return screen_parts::Object(root, path).GetOrAddComponent<OccLevel5>();
 }
 
 std::string Safe(const std::string& text) { return host::RichText::Escape(text); }
@@ -66,17 +59,7 @@ void SetLevelBadge(host::Text& level, std::int32_t lv) {
     badge->sprite = sprite.value_or(host::Sprite{});
 }
 
-void TeamPlatRowCell::BindRow() {
-    host::GameObject& root = GetGameObject();
-    m_BtnApply = &screen_parts::Part<host::Button>(root, "m_BtnApply");
-    m_TxtTeamTargetName = &screen_parts::Part<host::Text>(root, "m_TxtTeamTargetName");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    m_TxtLevel = &screen_parts::Part<host::Text>(root, "m_TxtLevel");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_GoApplied = &screen_parts::Part<host::Image>(root, "m_GoApplied");
-    m_GoMySelf = &screen_parts::Part<host::Image>(root, "m_GoMySelf");
-    BindSelect(*this, m_BtnApply);
-}
+void TeamPlatRowCell::OnBound() { BindSelect(*this, m_BtnApply); }
 
 void TeamPlatRowCell::DrawRow(const TeamSVO& team, float nameWidth, bool applied, const TeamSVO* mine) {
     m_TxtTeamTargetName->text = team.GetTargetName(true);
@@ -91,10 +74,9 @@ void TeamPlatRowCell::DrawRow(const TeamSVO& team, float nameWidth, bool applied
     }
 }
 
-void TeamPlatItemRender::Bind() {
-    if (m_OccLevel5) return;
-    BindRow();
-    m_OccLevel5 = &OccRowOf(GetGameObject(), "m_OccLevel5");
+void TeamPlatItemRender::OnBound() {
+    TeamPlatRowCell::OnBound();
+    m_OccLevel5 = &PartObject(GetGameObject(), "m_OccLevel5").GetOrAddComponent<OccLevel5>();
 }
 
 void TeamPlatItemRender::OnRenderer() {
@@ -108,12 +90,11 @@ void TeamPlatItemRender::OnRenderer() {
     m_OccLevel5->SetDatas(OccLevelsOf(team->Members));
 }
 
-void TeamPlatGroupItemRender::Bind() {
-    if (m_Occs[0]) return;
-    BindRow();
-    host::GameObject& row = screen_parts::Object(GetGameObject(), "m_Occs");
+void TeamPlatGroupItemRender::OnBound() {
+    TeamPlatRowCell::OnBound();
+    host::GameObject& row = PartObject(GetGameObject(), "m_Occs");
     for (std::size_t i = 0; i < kBadges; ++i)
-        m_Occs[i] = &screen_parts::Object(row, "Occ" + std::to_string(i)).GetOrAddComponent<OccLevelItem>();
+        m_Occs[i] = &PartObject(row, "Occ" + std::to_string(i)).GetOrAddComponent<OccLevelItem>();
 }
 
 void TeamPlatGroupItemRender::OnRenderer() {
@@ -133,20 +114,7 @@ void TeamPlatGroupItemRender::OnRenderer() {
     }
 }
 
-void TeamNearItemRenderer::Bind() {
-    if (!bound_.First()) return;
-    host::GameObject& root = GetGameObject();
-    screen_parts::Part<host::Image>(root, "LvBg");
-    m_TxtLv = &screen_parts::Part<host::Text>(root, "LvBg/m_TxtLv");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_StateContainer = &screen_parts::Part<host::Image>(root, "m_StateContainer");
-    m_BtnApply = &screen_parts::Part<host::Button>(root, "m_StateContainer/m_BtnApply");
-    m_GoApplied = &screen_parts::Part<host::Image>(root, "m_StateContainer/m_GoApplied");
-    m_OccLevel5 = &OccRowOf(root, "m_OccLevel5");
-    m_ImgHead = &screen_parts::Part<host::Image>(root, "m_ImgHead");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    BindSelect(*this, m_BtnApply);
-}
+void TeamNearItemRenderer::OnBound() { BindSelect(*this, m_BtnApply); }
 
 void TeamNearItemRenderer::OnRenderer() {
     DynamicInfinityItem::OnRenderer();
@@ -170,11 +138,9 @@ void TeamNearItemRenderer::OnRenderer() {
 
 void TeamNearPlayerRenderer::OnBound() {
     BindSelect(*this, m_BtnInvite);
-    host::Handle<TeamNearPlayerRenderer> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_ImgHead), nullptr, [self] {
-        TeamNearPlayerRenderer* cell = self.Get();
-        const auto player = cell ? cell->GetData<TeamMemberSVO>() : nullptr;
-        if (player) NotifyFacade(N::ROLE_OPERATION_VIEW_SHOW, player->RoleID);
+    BindClick(m_ImgHead, host::Handle<TeamNearPlayerRenderer>(this), [](TeamNearPlayerRenderer& cell) {
+        if (const auto player = cell.GetData<TeamMemberSVO>())
+            NotifyFacade(N::ROLE_OPERATION_VIEW_SHOW, player->RoleID);
     });
 }
 

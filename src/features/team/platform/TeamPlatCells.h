@@ -10,15 +10,14 @@
 #include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityItem.h"
 #include "ui/view/DeclaredCell.h"
-#include "ui/view/OnceGuard.h"
 
 // The cells of the team platform's lists. Each draws the record bound last and hands a click on
 // its button to the list's select handler, so that the platform decides what the click does.
 // Other players' names reach the text widgets escaped: a name is no markup.
 
 // What the team and raid-group rows share: the target line, the captain, the apply button and the
-// applied and own marks. A row's own part draws its badges.
-class TeamPlatRowCell : public DynamicInfinityItem {
+// applied and own marks. A row's own part draws its badges, bound after the shared ones.
+class TeamPlatRowCell : public DeclaredCell<TeamPlatRowCell, DynamicInfinityItem> {
 public:
     host::Button* m_BtnApply = nullptr;
     host::Text* m_TxtTeamTargetName = nullptr;
@@ -28,8 +27,21 @@ public:
     host::Image* m_GoApplied = nullptr;
     host::Image* m_GoMySelf = nullptr;
 
+    static auto Widgets() {
+        return std::array{
+            Widget<&TeamPlatRowCell::m_BtnApply>("m_BtnApply"),
+            Widget<&TeamPlatRowCell::m_TxtTeamTargetName>("m_TxtTeamTargetName"),
+            Widget<&TeamPlatRowCell::m_ImgCamp>("m_ImgCamp"),
+            Widget<&TeamPlatRowCell::m_TxtLevel>("m_TxtLevel"),
+            Widget<&TeamPlatRowCell::m_TxtName>("m_TxtName"),
+            Widget<&TeamPlatRowCell::m_GoApplied>("m_GoApplied"),
+            Widget<&TeamPlatRowCell::m_GoMySelf>("m_GoMySelf"),
+        };
+    }
+
 protected:
-    void BindRow();
+    void OnBound() override;
+    void Awake() override { Bind(); }
     // The captain's name is cut to nameWidth pixels, kept whole at 0; `mine` is the player's own
     // team or raid group of this row's kind, or none.
     void DrawRow(const TeamSVO& team, float nameWidth, bool applied, const TeamSVO* mine);
@@ -42,10 +54,8 @@ public:
 
     OccLevel5* m_OccLevel5 = nullptr;
 
-    void Bind();
-
 protected:
-    void Awake() override { Bind(); }
+    void OnBound() override;
     void OnRenderer() override;
 };
 
@@ -56,14 +66,12 @@ public:
 
     std::array<OccLevelItem*, kBadges> m_Occs{};
 
-    void Bind();
-
 protected:
-    void Awake() override { Bind(); }
+    void OnBound() override;
     void OnRenderer() override;
 };
 
-class TeamNearItemRenderer : public DynamicInfinityItem {
+class TeamNearItemRenderer : public DeclaredCell<TeamNearItemRenderer, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "TeamNearItemRenderer";
 
@@ -75,15 +83,27 @@ public:
     host::Image* m_ImgCamp = nullptr;
     host::Image* m_GoApplied = nullptr;
     host::Image* m_StateContainer = nullptr;
+    // The backing of the level.
+    host::Image* m_LvBg = nullptr;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&TeamNearItemRenderer::m_LvBg>("LvBg"),
+            Widget<&TeamNearItemRenderer::m_TxtLv>("LvBg/m_TxtLv"),
+            Widget<&TeamNearItemRenderer::m_TxtName>("m_TxtName"),
+            Widget<&TeamNearItemRenderer::m_StateContainer>("m_StateContainer"),
+            Widget<&TeamNearItemRenderer::m_BtnApply>("m_StateContainer/m_BtnApply"),
+            Widget<&TeamNearItemRenderer::m_GoApplied>("m_StateContainer/m_GoApplied"),
+            ComponentAt<&TeamNearItemRenderer::m_OccLevel5>("m_OccLevel5"),
+            Widget<&TeamNearItemRenderer::m_ImgHead>("m_ImgHead"),
+            Widget<&TeamNearItemRenderer::m_ImgCamp>("m_ImgCamp"),
+        };
+    }
 
 protected:
+    void OnBound() override;
     void Awake() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    OnceGuard bound_;
 };
 
 class TeamNearPlayerRenderer : public DeclaredCell<TeamNearPlayerRenderer, DynamicInfinityItem> {

@@ -36,16 +36,6 @@ void OccLevelItem::Clear() {
     m_ImgOcc->GetGameObject().SetActive(false);
 }
 
-void OccLevel5::Bind() {
-    if (m_Occs[0]) return;
-    host::GameObject& root = GetGameObject();
-    for (std::size_t i = 0; i < kCount; ++i) {
-        host::GameObject& badge = screen_parts::Object(root, "Occ" + std::to_string(i));
-        OccLevelItem* item = badge.GetComponent<OccLevelItem>();
-        m_Occs[i] = item ? item : &badge.AddComponent<OccLevelItem>();
-    }
-}
-
 void OccLevel5::SetDatas(const std::vector<OccLevelData>& list) {
     Bind();
     for (std::size_t i = 0; i < kCount; ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/scene/Component.h"
+#include "ui/view/DeclaredCell.h"
 
 namespace host {
 class GameObject;
@@ -36,13 +37,21 @@ protected:
 };
 
 // The five badges of a team row, one per member in member order.
-class OccLevel5 : public host::Component {
+class OccLevel5 : public DeclaredCell<OccLevel5> {
 public:
     static constexpr std::size_t kCount = 5;
 
     std::array<OccLevelItem*, kCount> m_Occs{};
 
-    void Bind();
+    static auto Widgets() {
+        static_assert(kCount == 5, "one row per badge");
+        return std::array{
+            ComponentAt<&OccLevel5::m_Occs, 0>("Occ0"), ComponentAt<&OccLevel5::m_Occs, 1>("Occ1"),
+            ComponentAt<&OccLevel5::m_Occs, 2>("Occ2"), ComponentAt<&OccLevel5::m_Occs, 3>("Occ3"),
+            ComponentAt<&OccLevel5::m_Occs, 4>("Occ4"),
+        };
+    }
+
     void SetDatas(const std::vector<OccLevelData>& list);
 
 protected:

@@ -12,6 +12,7 @@
 #include "role/VipProxy.h"
 #include "role/VipSVO.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 std::optional<VipCellItem::Gift> VipCellItem::ParseGift(std::string_view entry) {
@@ -23,23 +24,10 @@ std::optional<VipCellItem::Gift> VipCellItem::ParseGift(std::string_view entry) 
     return Gift{*itemId, *count};
 }
 
-void VipCellItem::Bind() {
-    if (!bound_.First()) return;
-    host::GameObject& root = GetGameObject();
-    m_VipBg = &screen_parts::Part<host::Image>(root, "m_VipBg");
-    m_ImgNums[0] = &screen_parts::Part<host::Image>(root, "m_ImgNums/Num0");
-    m_ImgNums[1] = &screen_parts::Part<host::Image>(root, "m_ImgNums/Num1");
-    m_TxtDesc = &screen_parts::Part<host::Text>(root, "m_TxtDesc");
-    m_BtnGet = &screen_parts::Part<host::Button>(root, "m_BtnGet");
-    m_TxtBtnGet = &screen_parts::Part<host::Text>(root, "m_BtnGet/m_TxtBtnGet");
+void VipCellItem::OnBound() {
     m_TxtBtnGet->raycastTarget = false;
-    host::GameObject& grid = screen_parts::Object(root, "m_LayoutGroup");
-    m_LayoutGroup = &grid.GetOrAddComponent<host::GridLayoutGroup>();
-    for (int i = 0; i < kItemCells; ++i)
-        m_Items[static_cast<std::size_t>(i)] = &screen_parts::Object(grid, "Item" + std::to_string(i));
-    m_BtnGet->onClick.RemoveAllListeners();
-    m_BtnGet->onClick.AddListener([this] {
-        const auto level = GetData<VipSVO>();
+    BindButton(m_BtnGet, host::Handle<VipCellItem>(this), [](VipCellItem& cell) {
+        const auto level = cell.GetData<VipSVO>();
         if (VipProxy* vip = screen_parts::Proxy<VipProxy>(); vip && level) vip->RequestBuy(level->GetLv());
     });
 }

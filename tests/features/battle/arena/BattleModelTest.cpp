@@ -9,6 +9,7 @@
 #include "features/battle/arena/BattleModelDump.h"
 #include "features/battle/arena/QOVActivityBattleHSZDInfo.h"
 #include "host/widgets/Graphic.h"
+#include "support/SceneOutline.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "world/characters/Character.h"
 
@@ -274,6 +275,23 @@ TEST_F(BattleTest, CampsAreToldByWorldIdAndARoleIsAskedAsItsSceneCharacter) {
 }  // namespace
 
 namespace {
+
+TEST_F(BattleTest, AStandingsRowFindsTheElementsItHasAndBuildsNone) {
+    host::GameObject& row = host::GameObject::Create("row");
+    host::Text& name = host::GameObject::Create("txt_name", &row).AddComponent<host::Text>();
+    // An element whose object is there without its widget is not one.
+    host::GameObject::Create("img_red", &row);
+    auto& cell = row.AddComponent<QOVActivityBattleHSZDInfo>();
+    cell.Bind();
+    EXPECT_EQ(test::Outline(row), "row(txt_name:Text img_red)");
+    EXPECT_EQ(cell.txt_name, &name);
+    EXPECT_EQ(cell.img_red, nullptr);
+    EXPECT_EQ(cell.txt_job, nullptr);
+    cell.SetData(std::make_shared<MingGuangListInfo>(MingGuangListInfo{1, "萧远山", 3, 4, 0, 220}));
+    EXPECT_EQ(name.text, "萧远山");
+    EXPECT_EQ(test::Outline(row), "row(txt_name:Text img_red)");
+    host::Engine::Destroy(row);
+}
 
 TEST_F(BattleTest, AStandingsRowDrawsItsPlayerAndLeavesOtherRecordsAlone) {
     host::GameObject& row = host::GameObject::Create("row");

@@ -11,6 +11,7 @@
 #include "features/dungeons/bosschallenge/FightBossInfoItem.h"
 #include "features/dungeons/bosschallenge/FightBossInfoMediator.h"
 #include "features/dungeons/bosschallenge/FightBossMainMediator.h"
+#include "support/SceneOutline.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 
 namespace bosschallenge_test {
@@ -184,6 +185,23 @@ TEST_F(FightBossScreensTest, TheBarKeepsItsRowsWithoutFigures) {
     Feed({0xF7, 0x4E, 0x01, 0x00, 0x8D, 0x47, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0});
     Frames();
     EXPECT_EQ(Rows(bar).size(), 2u);
+}
+
+TEST_F(FightBossScreensTest, TheBarWithoutLayoutBuildsItsRowsEachWithItsPartsThenTheButton) {
+    host::GameObject& root = host::GameObject::Create("FightBossInfo");
+    FightBossInfo& bar = root.AddComponent<FightBossInfo>();
+    bar.Bind();
+    bar.Bind();
+    EXPECT_EQ(test::Outline(root),
+              "FightBossInfo(Items:r(Item1:r(txt_name:Text txt_rate:Text img_bar:Image) "
+              "Item2:r(txt_name:Text txt_rate:Text img_bar:Image) Item3:r(txt_name:Text txt_rate:Text "
+              "img_bar:Image) Item4:r(txt_name:Text txt_rate:Text img_bar:Image) Item5:r(txt_name:Text "
+              "txt_rate:Text img_bar:Image)) btn_expand:Button,Image)");
+    for (const FightBossInfoItem* item : bar.items) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->Bound());
+    }
+    EXPECT_EQ(&bar.img_expand->GetGameObject(), &bar.btn_expand->GetGameObject());
 }
 
 TEST_F(FightBossScreensTest, TheShareTextRoundsHalvesAwayFromZero) {

@@ -13,6 +13,7 @@
 #include "features/dungeons/school/SchoolChallengeGradeItemView.h"
 #include "features/dungeons/school/SchoolChallengeItemView.h"
 #include "features/dungeons/school/SchoolChallengeMediator.h"
+#include "support/SceneOutline.h"
 
 namespace bosschallenge_test {
 namespace {
@@ -157,6 +158,26 @@ TEST_F(SchoolChallengeScreenTest, AChallengeClosesTheScreensAndOpensTheEnterPane
     EXPECT_EQ(school->m_currentName, "甲");
     const std::vector<std::string> heard = Heard();
     EXPECT_EQ(heard, (std::vector<std::string>{N::UI_ACTIVITYHALLVIEW_CLOSE, N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE}));
+}
+
+TEST_F(SchoolChallengeScreenTest, ARowWithoutLayoutBuildsBothFacesAndOnlyTheGrandMastersReward) {
+    host::GameObject& chief = host::GameObject::Create("FirstItem1");
+    auto& chiefRow = chief.AddComponent<SchoolChallengeItemView>();
+    chiefRow.Bind(false);
+    chiefRow.Bind(true);
+    EXPECT_EQ(test::Outline(chief),
+              "FirstItem1(CanChallenge:r(Up:r(Job:Image Head:Image Name:Text) Down:r(Time:Text "
+              "Image:Button,Image(Text:Text))) NotChallenge:r)")
+        << "the first binding decides";
+    EXPECT_EQ(chiefRow.btn_reward, nullptr);
+    host::GameObject& master = host::GameObject::Create("ProfessionItem");
+    auto& masterRow = master.AddComponent<SchoolChallengeItemView>();
+    masterRow.Bind(true);
+    EXPECT_EQ(test::Outline(master),
+              "ProfessionItem(CanChallenge:r(Up:r(Job:Image Head:Image Name:Text) Down:r(Time:Text "
+              "Image:Button,Image(Text:Text))) NotChallenge:r(Down:r(Reward:Button,Image(Item:Image))))");
+    ASSERT_NE(masterRow.img_rewardItem, nullptr);
+    EXPECT_EQ(masterRow.img_rewardItem->GetGameObject().Parent(), &masterRow.btn_reward->GetGameObject());
 }
 
 TEST_F(SchoolChallengeScreenTest, TimesReadAsMinutesAndSeconds) {
