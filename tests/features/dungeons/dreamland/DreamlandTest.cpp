@@ -344,6 +344,16 @@ TEST_F(DreamlandTest, TheButtonsOfPanelsWhoseMediatorsAreGoneCallNobody) {
     EXPECT_NE(UIManager::GetUI(DreamlandOfHeavenlyHostView::kAssetName), nullptr) << "nobody closed it";
 }
 
+// The end panel's cards still on screen after the mediators are gone: a card tapped then picks
+// nothing, so no pick reaches the server.
+TEST_F(DreamlandTest, ACardOfAPanelWhoseMediatorIsGonePicksNothing) {
+    DreamlandEnd& end = OpenEnd();
+    capture.reset();
+    Tap(end.m_reward3->flower);
+    Run(0.1);
+    EXPECT_TRUE(loopback.server.ReceivedWithId(20110).empty());
+}
+
 // An entry of a menu still on screen after its mediator is gone, tapped under the next facade (with
 // the dreamland's records again): nobody is called back, so no detail opens over the menu.
 TEST_F(DreamlandTest, AnEntryOfAMenuWhoseMediatorIsGoneOpensNoDetail) {
