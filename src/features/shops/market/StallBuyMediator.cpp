@@ -196,7 +196,10 @@ void StallBuyMediator::buyBtnOnClick() {
     } else if (balance < cost) {
         host::UserLines::Say("market: " + std::to_string(cost - balance) +
                              " silver ingots short, the exchange is offered");
-        const std::function<void()> again = [this] { Buy(); };
+        // The exchange answers later: by then this mediator may be gone.
+        const std::function<void()> again = [self = std::weak_ptr<StallBuyMediator*>(self_)] {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->Buy();
+        };
         SendNotification(N::OPEN_PE_GOLD,
                          std::vector<std::any>{static_cast<std::int32_t>(cost - balance), again});
     } else {

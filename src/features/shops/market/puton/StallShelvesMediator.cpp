@@ -554,7 +554,10 @@ void StallShelvesMediator::shelvesBtnOnClick() {
     host::UserLines::Say("market: the fee " + std::to_string(fee) + " is " + std::to_string(missing) +
                          " copper short; the exchange opens");
     SendNotification(N::OPEN_PE_SILVER,
-                     std::vector<std::any>{missing, std::function<void()>([this] { buy(); })});
+                     std::vector<std::any>{
+                         missing, std::function<void()>([self = std::weak_ptr<StallShelvesMediator*>(self_)] {
+                             if (const auto alive = self.lock(); alive && *alive) (*alive)->buy();
+                         })});
 }
 
 void StallShelvesMediator::buy() {
