@@ -10,6 +10,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/ForwardingListeners.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/CellWidget.h"
 
 namespace {
@@ -56,10 +57,7 @@ void ChooseDateView::SetShow(bool isShow, const std::string& year, const std::st
     EntryText(*m_itemTemplate);
     m_itemTemplate->SetActive(false);
     host::Handle<ChooseDateView> self(this);
-    m_btnShow->onClick.RemoveAllListeners();
-    m_btnShow->onClick.AddListener([self] {
-        if (ChooseDateView* view = self.Get()) view->OpenPicker();
-    });
+    BindButton(m_btnShow, self, &ChooseDateView::OpenPicker);
     host::Text& shown = WidgetOn<host::Text>(CellObject(m_btnShow->GetGameObject(), "Text"));
     // The date may come from the stored record: shown as it is, never as markup.
     shown.richText = false;

@@ -9,11 +9,11 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void FightBossNameItem::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_click), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(btn_click, host::Handle<FightBossNameItem>(this), [](FightBossNameItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

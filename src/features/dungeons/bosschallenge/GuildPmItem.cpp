@@ -10,7 +10,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleSeams.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -23,8 +23,9 @@ std::string ColouredName(const FightBossPmAucSvo& entry) {
 }  // namespace
 
 void GuildPmItem::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_bid), nullptr, [this] { OnBid(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_buyOut), nullptr, [this] { OnBuyOut(); });
+    const host::Handle<GuildPmItem> self(this);
+    BindClick(btn_bid, self, &GuildPmItem::OnBid);
+    BindClick(btn_buyOut, self, &GuildPmItem::OnBuyOut);
 }
 
 void GuildPmItem::OnRenderer() {

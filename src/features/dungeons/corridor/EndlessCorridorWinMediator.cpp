@@ -134,12 +134,11 @@ void EndlessCorridorWinMediator::Bind(EndlessCorridorWinView& view) {
     BindClick(view.m_closeBtn1, weak, &EndlessCorridorWinMediator::Leave);
     BindClick(view.m_goBtn, weak, &EndlessCorridorWinMediator::Go);
     BindClick(view.m_buffBtn, weak, &EndlessCorridorWinMediator::Bless);
-    const auto bind = [](host::Button* button, std::function<void()> action) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, std::move(action));
-    };
-    bind(view.m_improveEquipment, [] { NotifyFacade(N::EQUIPMAKEVIEW_OPEN, std::int32_t{0}); });
-    bind(view.m_improveLingShou, [] { NotifyFacade(N::GROWSTRONGER_OPEN, std::int32_t{0}); });
-    bind(view.m_improveSkill, [] { NotifyFacade(N::SHOW_SKILLS_UI); });
+    using M = EndlessCorridorWinMediator;
+    BindClick(view.m_improveEquipment, weak,
+              [](M&) { NotifyFacade(N::EQUIPMAKEVIEW_OPEN, std::int32_t{0}); });
+    BindClick(view.m_improveLingShou, weak, [](M&) { NotifyFacade(N::GROWSTRONGER_OPEN, std::int32_t{0}); });
+    BindClick(view.m_improveSkill, weak, [](M&) { NotifyFacade(N::SHOW_SKILLS_UI); });
 }
 
 void EndlessCorridorWinMediator::FillStageWin(EndlessCorridorWinView& view,

@@ -18,7 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
@@ -61,19 +61,18 @@ void DreamlandDetailView::Init() {
         toggles[at]->onValueChanged.AddListener([this, k](bool on) {
             if (on) SelectDifficulty(k);
         });
-        PointerClickListener::Bind(
-            host::Handle<host::Button>(icons[at]->GetGameObject().GetComponent<host::Button>()), nullptr,
-            [this, k] {
-                const std::int32_t id = k == 0 ? m_id1 : k == 1 ? m_id2 : m_id3;
-                if (onItemClick) onItemClick(id);
-            });
+        BindClick(icons[at]->GetGameObject().GetComponent<host::Button>(),
+                  host::Handle<DreamlandDetailView>(this), [k](DreamlandDetailView& view) {
+                      const std::int32_t id = k == 0 ? view.m_id1 : k == 1 ? view.m_id2 : view.m_id3;
+                      if (view.onItemClick) view.onItemClick(id);
+                  });
     }
     TeamPlatform = &RowWidget<host::Button>(detail, "Bottom/TeamPlatform", "Button");
     Enter = &RowWidget<host::Button>(detail, "Bottom/Enter", "Button");
-    PointerClickListener::Bind(host::Handle<host::Button>(Close), nullptr, [this] { Hide(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(TeamPlatform), nullptr,
-                               [this] { OnTeamPlatform(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(Enter), nullptr, [this] { OnEnter(); });
+    const host::Handle<DreamlandDetailView> self(this);
+    BindClick(Close, self, &DreamlandDetailView::Hide);
+    BindClick(TeamPlatform, self, &DreamlandDetailView::OnTeamPlatform);
+    BindClick(Enter, self, &DreamlandDetailView::OnEnter);
 }
 
 void DreamlandDetailView::Open(const ArmoryPo& row, const DreamlandOfHeavenlyHostVO& record) {

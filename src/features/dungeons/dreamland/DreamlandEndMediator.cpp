@@ -98,7 +98,9 @@ void DreamlandEndMediator::OnLoaded(DreamlandEnd& view) {
     BindClick(view.Button_Close, self_, &DreamlandEndMediator::Close);
     BindClick(view.Button_All, self_, &DreamlandEndMediator::OnClickAll);
     BindClick(view.Button_Quit, self_, &DreamlandEndMediator::OnClickQuit);
-    view.del_awardBtn = [this](std::int32_t card) { OnPick(card); };
+    view.del_awardBtn = [self = std::weak_ptr<DreamlandEndMediator*>(self_)](std::int32_t card) {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnPick(card);
+    };
     if (fresh) {
         view.Panel_Desc->GetGameObject().SetActive(true);
         view.Panel_Btn->GetGameObject().SetActive(false);

@@ -10,7 +10,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 namespace {
@@ -78,7 +78,7 @@ void DreamlandEndReward::Init(std::int32_t index) {
         rich->SetActive(false);
         poor->SetActive(false);
     }
-    PointerClickListener::Bind(host::Handle<host::Button>(flower), nullptr, [this] { OnClickFlower(); });
+    BindClick(flower, host::Handle<DreamlandEndReward>(this), &DreamlandEndReward::OnClickFlower);
 }
 
 void DreamlandEndReward::OnClickFlower() {

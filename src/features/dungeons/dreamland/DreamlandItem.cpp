@@ -5,7 +5,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 
@@ -20,7 +20,7 @@ void DreamlandItem::Init() {
         host::Template::AddWidget(entry, "Button");
         button = entry.GetComponent<host::Button>();
     }
-    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [this] { OnClick(); });
+    BindClick(button, host::Handle<DreamlandItem>(this), &DreamlandItem::OnClick);
 }
 
 void DreamlandItem::ShowLocked(bool locked) {

@@ -99,7 +99,10 @@ void DreamlandMediator::BuildEntries(DreamlandOfHeavenlyHostView& loaded) {
         item->Name->text = row.name;
         item->Level->text = KitLite::GetLevelString(row.needLevel, true) + "级";
         item->m_id = position;
-        item->onClick = [this](std::int32_t p) { OpenDetail(p); };
+        // The menu may outlive this mediator: an entry tapped then opens nothing.
+        item->onClick = [self = std::weak_ptr<DreamlandMediator*>(self_)](std::int32_t p) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->OpenDetail(p);
+        };
         const std::vector<std::string> image = StringUtil::Split(row.image, '|');
         item->m_headSprite = image.size() > 1 ? image[1] : std::string();
         item->ShowLocked(false);

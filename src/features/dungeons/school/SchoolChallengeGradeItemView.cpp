@@ -6,7 +6,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -39,8 +39,9 @@ GradeLook LookOf(std::int32_t grade) {
 
 void SchoolChallengeGradeItemView::OnBound() {
     helpTip->SetActive(false);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_describe), nullptr, [this] { OpenHelpTip(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_helpClose), nullptr, [this] { CloseHelpTip(); });
+    const host::Handle<SchoolChallengeGradeItemView> self(this);
+    BindClick(btn_describe, self, &SchoolChallengeGradeItemView::OpenHelpTip);
+    BindClick(btn_helpClose, self, &SchoolChallengeGradeItemView::CloseHelpTip);
 }
 
 void SchoolChallengeGradeItemView::SetItem(std::int32_t index, host::ToggleGroup& group,

@@ -110,7 +110,10 @@ void SchoolChallengeMediator::BuildRows(SchoolChallengeView& view) {
         host::GameObject& object =
             MakeRow("ChallengeGradeItem", gradeContainer, "ChallengeGradeItem" + std::to_string(grade), grade - 1);
         SchoolChallengeGradeItemView& row = object.GetOrAddComponent<SchoolChallengeGradeItemView>();
-        row.SetItem(grade, *view.GradeContent, [this, grade](bool on) { SelectGrade(grade, on); });
+        row.SetItem(grade, *view.GradeContent,
+                    [self = std::weak_ptr<SchoolChallengeMediator*>(self_), grade](bool on) {
+                        if (const auto alive = self.lock(); alive && *alive) (*alive)->SelectGrade(grade, on);
+                    });
         grades_[static_cast<std::size_t>(grade - 1)] = &row;
     }
     for (std::size_t i = 0; i < kChiefRows; ++i) {

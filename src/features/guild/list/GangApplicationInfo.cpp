@@ -6,12 +6,12 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void GangApplicationInfo::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(btn_onClick, host::Handle<GangApplicationInfo>(this), [](GangApplicationInfo& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 // The building whose levels set the member cap.
@@ -26,8 +26,8 @@ std::int32_t GangJoinInfo::MemberCap(std::int32_t building2Lv) {
 }
 
 void GangJoinInfo::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(btn_onClick, host::Handle<GangJoinInfo>(this), [](GangJoinInfo& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 std::string GangResponseInfo::TimeLeft(std::int32_t createSec, double serverSecond) {
@@ -19,8 +19,8 @@ std::string GangResponseInfo::TimeLeft(std::int32_t createSec, double serverSeco
 }
 
 void GangResponseInfo::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(btn_onClick, host::Handle<GangResponseInfo>(this), [](GangResponseInfo& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "features/guild/window/GangViewText.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -35,8 +35,8 @@ void GangMemberRowMarks::Draw(const GangMemberVO& member, std::int64_t selfId, s
 
 void GangMemberInfo::OnBound() {
     roleProxy_ = RoleInfoProxy::Current();
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(btn_onClick, host::Handle<GangMemberInfo>(this), [](GangMemberInfo& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

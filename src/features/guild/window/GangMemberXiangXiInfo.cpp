@@ -8,7 +8,7 @@
 #include "features/guild/window/GangViewText.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 // Time in the guild: days, hours, or "a moment".
@@ -23,8 +23,8 @@ std::string TimeInGuild(std::int64_t seconds) {
 
 void GangMemberXiangXiInfo::OnBound() {
     roleProxy_ = RoleInfoProxy::Current();
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(btn_onClick, host::Handle<GangMemberXiangXiInfo>(this), [](GangMemberXiangXiInfo& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

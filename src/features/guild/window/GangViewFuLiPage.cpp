@@ -17,6 +17,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -68,41 +69,44 @@ void GangViewMediator::InitFuLi() {
         if (host::Text* des = entry->txt_des.Get())
             des->text = listed ? text(kFuLi[i].des, kFuLi[i].keys) : "";
     }
-    std::weak_ptr<GangViewMediator*> self = self_;
-    const auto closeThen = [self](std::function<void()> action) {
-        return [self, action] {
-            if (const auto m = self.lock(); m && *m) (*m)->CloseThen(action);
-        };
+    using M = GangViewMediator;
+    using Action = std::function<void(M&)>;
+    const auto closeThen = [](std::function<void()> action) -> Action {
+        return [action](M& m) { m.CloseThen(action); };
     };
-    const auto bindFuliItem = [view](std::size_t index, std::function<void()> action, const char* caption) {
-        GangFuLiInfo* entry = Entry(*view, index);
-        host::Button* button = entry ? entry->btn_open.Get() : nullptr;
-        if (!button) return;
-        // A window opened again over its loaded view binds anew: one claim sends one request.
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-        if (host::Text* label = entry->Caption()) label->text = caption;
+    struct FuLiButton {
+        std::size_t index;
+        Action action;
+        const char* caption;
     };
     // onOpenRedEnvelopeClick, onTakeFirstRewardClick, onOpenGuildShopClick, onOpenGuildTaskClick,
     // onGuildBonusClick, onGuildLordClick and onCashCarrierClick, in that order.
-    bindFuliItem(0, closeThen([] { NotifyFacade(N::RED_ENVELOPE_UI_OPEN, kGuildEnvelopes); }), "打开");
-    bindFuliItem(
-        kFirstReward,
-        [self] {
-            const auto m = self.lock();
-            GangProxy* gang = m && *m ? (*m)->Gang() : nullptr;
-            if (gang && gang->gangVO) gang->GuildJoinPrize(gang->gangVO->id);
-        },
-        "领取");
-    bindFuliItem(2, closeThen([] { NotifyFacade(N::SHOPVIEW_OPEN, kGuildShop); }), "打开");
-    bindFuliItem(3, closeThen([] { NotifyFacade(N::FACTION_GANG_TASK_VIEW_SHOW); }), "打开");
-    bindFuliItem(4, closeThen([] { NotifyFacade(N::FACTION_GANG_PROFIT_VIEW_SHOW); }), "打开");
-    bindFuliItem(5, closeThen([] { NotifyFacade(N::GANGLINGZHUVIEW_OPEN); }), "打开");
-    bindFuliItem(kCashCarrier, closeThen([] {
-                     GuildSeams::Instance().transferToCashCarrierMap();
-                     PopTips::ShowPopTips("帮会押镖");
-                 }),
-                 "前往");
+    const FuLiButton buttons[] = {
+        {0, closeThen([] { NotifyFacade(N::RED_ENVELOPE_UI_OPEN, kGuildEnvelopes); }), "打开"},
+        {kFirstReward,
+         [](M& m) {
+             GangProxy* gang = m.Gang();
+             if (gang && gang->gangVO) gang->GuildJoinPrize(gang->gangVO->id);
+         },
+         "领取"},
+        {2, closeThen([] { NotifyFacade(N::SHOPVIEW_OPEN, kGuildShop); }), "打开"},
+        {3, closeThen([] { NotifyFacade(N::FACTION_GANG_TASK_VIEW_SHOW); }), "打开"},
+        {4, closeThen([] { NotifyFacade(N::FACTION_GANG_PROFIT_VIEW_SHOW); }), "打开"},
+        {5, closeThen([] { NotifyFacade(N::GANGLINGZHUVIEW_OPEN); }), "打开"},
+        {kCashCarrier, closeThen([] {
+             GuildSeams::Instance().transferToCashCarrierMap();
+             PopTips::ShowPopTips("帮会押镖");
+         }),
+         "前往"},
+    };
+    for (const FuLiButton& item : buttons) {
+        GangFuLiInfo* entry = Entry(*view, item.index);
+        host::Button* button = entry ? entry->btn_open.Get() : nullptr;
+        if (!button) continue;
+        // A window opened again over its loaded view binds anew: one claim sends one request.
+        BindButton(button, self_, item.action);
+        if (host::Text* label = entry->Caption()) label->text = item.caption;
+    }
     // Whether the escort runs is taken once, when the window opens.
     if (view->fuliItemList.size() > kCashCarrier)
         if (GangFuLiInfo* entry = Entry(*view, kCashCarrier); entry && entry->btn_open) {

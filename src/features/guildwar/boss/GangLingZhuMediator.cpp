@@ -11,7 +11,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -63,21 +62,11 @@ void GangLingZhuMediator::OnViewLoaded(GangLingzhuView& view) {
     view_ = &view;
     view.DeclareWidgets();
     NotifyFacade(N::OPEN_NAVIGATION, std::string(GangLingzhuView::kAssetName));
-    std::weak_ptr<GangLingZhuMediator*> self = self_;
-    const auto on = [self](host::Button* button, void (GangLingZhuMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
-    on(view.Btn_close, &GangLingZhuMediator::Close);
-    on(view.Btn_go, &GangLingZhuMediator::EnterFight);
-    host::Handle<host::Button> tips(view.tips);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_tip), nullptr, [tips] {
-        if (host::Button* panel = tips.Get()) panel->GetGameObject().SetActive(true);
-    });
-    PointerClickListener::Bind(tips, nullptr, [tips] {
-        if (host::Button* panel = tips.Get()) panel->GetGameObject().SetActive(false);
-    });
+    BindClick(view.Btn_close, self_, &GangLingZhuMediator::Close);
+    BindClick(view.Btn_go, self_, &GangLingZhuMediator::EnterFight);
+    const host::Handle<host::Button> tips(view.tips);
+    BindClick(view.Btn_tip, tips, [](host::Button& panel) { panel.GetGameObject().SetActive(true); });
+    BindClick(tips, tips, [](host::Button& panel) { panel.GetGameObject().SetActive(false); });
     if (!proxy) proxy = GangLingZhuProxy::Current();
     if (!proxy) return;
     proxy->AddData();

@@ -9,7 +9,6 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -55,24 +54,20 @@ void CashCarrierChooseMediator::OnShow() {
 void CashCarrierChooseMediator::OnViewLoaded(CashCarrierView& view) {
     view_ = &view;
     view.DeclareWidgets();
-    std::weak_ptr<CashCarrierChooseMediator*> self = self_;
-    const auto bind = [self](host::Button* button, auto action) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            const auto m = self.lock();
-            if (!m || !*m) return;
-            CashCarrierProxy* carts = (*m)->proxy_;
-            if (!carts || !SceneController::curScenePo) return;
-            action(*carts, SceneController::curScenePo->id);
-        });
+    using M = CashCarrierChooseMediator;
+    // A request on the carts of the scene the player stands in; nothing outside a scene.
+    const auto inScene = [](auto request) {
+        return [request](M& m) {
+            if (m.proxy_ && SceneController::curScenePo) request(*m.proxy_, SceneController::curScenePo->id);
+        };
     };
-    bind(view.BtnUpgradeCostGold,
-         [](CashCarrierProxy& carts, std::int32_t scene) { carts.requestUpgrade(1, scene); });
-    bind(view.BtnUpgradeCostGuildMoney,
-         [](CashCarrierProxy& carts, std::int32_t scene) { carts.requestUpgrade(2, scene); });
-    bind(view.BtnRun, [](CashCarrierProxy& carts, std::int32_t scene) { carts.requestRun(scene); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.BtnClose), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
+    BindClick(view.BtnUpgradeCostGold, self_,
+              inScene([](CashCarrierProxy& carts, std::int32_t scene) { carts.requestUpgrade(1, scene); }));
+    BindClick(view.BtnUpgradeCostGuildMoney, self_,
+              inScene([](CashCarrierProxy& carts, std::int32_t scene) { carts.requestUpgrade(2, scene); }));
+    BindClick(view.BtnRun, self_,
+              inScene([](CashCarrierProxy& carts, std::int32_t scene) { carts.requestRun(scene); }));
+    BindClick(view.BtnClose, self_, &M::Close);
     if (proxy_ && proxy_->curCarrier == 0 && SceneController::curScenePo)
         proxy_->curCarrier = proxy_->getFirstCarrier(SceneController::curScenePo->id);
     NotifyFacade(N::OPEN_NAVIGATION, std::string(CashCarrierView::kAssetName));

@@ -163,9 +163,12 @@ void NpcDialogMediator::ShowDialog(const NewTaskPo& task) {
     if (choices.size() != 2) return;  // the first line has reported it
     std::vector<OpenNpcDialogVO::ClickAction> menu;
     for (std::int32_t choice = 1; choice <= 2; ++choice) {
-        menu.push_back({choices[static_cast<std::size_t>(choice - 1)], [this, task, choice] {
+        menu.push_back({choices[static_cast<std::size_t>(choice - 1)],
+                        [self = std::weak_ptr<NpcDialogMediator*>(self_), task, choice] {
+                            const auto alive = self.lock();
+                            if (!alive || !*alive) return;
                             SendChoice(task, choice);
-                            ClosePanel();
+                            (*alive)->ClosePanel();
                         }});
     }
     if (NpcDialogPanel* view = View()) view->SetMenuButtonInfo(std::move(menu));

@@ -120,11 +120,10 @@ void AnswerQuestionMediator::BindAnswers(bool live) {
     for (std::size_t i = 0; i < AnswerQuestionView::kAnswers; ++i) {
         host::Button* button = view->AnswerButton(i);
         if (!button) continue;
-        PointerClickListener& listener = PointerClickListener::Get(button->GetGameObject());
         if (live)
-            listener.onClick = [this, i](host::GameObject*) { OnAnswer(i); };
+            BindClick(button, self_, [i](AnswerQuestionMediator& m) { m.OnAnswer(i); });
         else
-            listener.onClick = [](host::GameObject*) {};
+            PointerClickListener::Get(button->GetGameObject()).onClick = [](host::GameObject*) {};
     }
 }
 

@@ -13,7 +13,6 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -67,8 +66,7 @@ void ImperialExaminationMediator::OnLoaded(BaseUIView& loaded) {
     view->Prepare();
     canClick = true;
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ImperialExaminationView::kAnswers); ++n)
-        PointerClickListener::Get(view->AnswerButton(n)->GetGameObject()).onClick =
-            [this, n](host::GameObject*) { OnAnswer(n); };
+        BindClick(view->AnswerButton(n), self_, [n](ImperialExaminationMediator& m) { m.OnAnswer(n); });
     BindClick(view->btnClose, self_, &ImperialExaminationMediator::OnClose);
     BindData();
 }

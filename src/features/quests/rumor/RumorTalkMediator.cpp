@@ -157,14 +157,17 @@ void RumorTalkMediator::UpdateFreshInfo(std::int32_t npcId, std::int32_t ts) {
                            " has no host row or NPC; the portrait stays as it was");
     }
     record.emplace(static_cast<float>(ts));
-    view->UpdateFun = [this] {
-        RumorTalkPanel* shown = panel.Get();
+    // The panel may outlive this mediator: it reads the departure of the one registered now.
+    view->UpdateFun = [] {
+        RumorTalkMediator* self = Live();
+        RumorTalkPanel* shown = self ? self->panel.Get() : nullptr;
         if (!shown) return;
-        if (!record || !record->IsStarted() || record->IsOutdated()) {
+        const std::optional<ExactTimeRecord>& departure = self->record;
+        if (!departure || !departure->IsStarted() || departure->IsOutdated()) {
             shown->m_TxtRefreshTs->text.clear();
             return;
         }
-        const auto seconds = static_cast<std::int32_t>(std::floor(record->GetRemainSec()));
+        const auto seconds = static_cast<std::int32_t>(std::floor(departure->GetRemainSec()));
         shown->m_TxtRefreshTs->SetMarkup(host::Markup::Own(
             RumorTexts::Format("likaishijian", {KitLite::GetTimeFormatDHMS(seconds, 15), "12"})));
     };

@@ -14,7 +14,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/BaseUIView.h"
 #include "util/kit/KitLite.h"
 
@@ -44,12 +44,13 @@ void RumorTitleItem::Bind(BaseUIView& view, const std::string& staticParent, con
     Index = index;
     SetActive(m_GoEffectLight, false);
     SetActive(m_GoMask, false);
-    PointerClickListener::Get(m_BtnShow->GetGameObject()).onClick = [this](host::GameObject*) {
+    // The card is a part of the view: it answers while the view lives.
+    BindClick(m_BtnShow, host::Handle<BaseUIView>(&view), [this](BaseUIView&) {
         if (isOpen)
             CloseDetail();
         else
             OpenDetail();
-    };
+    });
 }
 
 host::RectTransform* RumorTitleItem::Rect() const {

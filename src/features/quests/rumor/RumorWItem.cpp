@@ -14,7 +14,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/RowWidget.h"
 
@@ -35,7 +35,8 @@ void RumorWItem::Bind(BaseUIView& view, const std::string& path, std::int32_t in
     m_Btn = &view.DeclareWidget<host::Button>(path + "/m_Btn");
     m_GoFinish = &view.DeclareWidget<host::CanvasGroup>(path + "/m_GoFinish");
     Index = index;
-    PointerClickListener::Get(m_Btn->GetGameObject()).onClick = [this](host::GameObject*) { OnClick(); };
+    // The button is a part of the view: it answers while the view lives.
+    BindClick(m_Btn, host::Handle<BaseUIView>(&view), [this](BaseUIView&) { OnClick(); });
 }
 
 void RumorWItem::Update() {

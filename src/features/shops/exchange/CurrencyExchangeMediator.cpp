@@ -20,7 +20,6 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
@@ -213,8 +212,7 @@ void CurrencyExchangeMediator::Ready(CurrencyExchangeView& view) {
     SetShown(shown.PassiveExchangeSilver, false);
     SetShown(shown.PassiveExchangeGold, false);
     using M = CurrencyExchangeMediator;
-    const auto call = [this](void (M::*action)()) { return Call(action); };
-    PointerClickListener::Bind(host::Handle<host::Button>(shown.CloseBtn), nullptr, call(&M::OnClose));
+    BindClick(shown.CloseBtn, self_, &M::OnClose);
     switch (CurrencyExchangeWindowType) {
         case 1:
             FillActiveSilver(shown);
@@ -235,19 +233,18 @@ void CurrencyExchangeMediator::Ready(CurrencyExchangeView& view) {
 
 void CurrencyExchangeMediator::FillActiveSilver(CurrencyExchangeView& view) {
     using M = CurrencyExchangeMediator;
-    const auto call = [this](void (M::*action)()) { return Call(action); };
     SetShown(view.ActiveExchangeSilver, true);
     SetKey(view.ExchangeSilverInfo, "Currency_ExchangeSilver");
     SetShown(view.ExchangeBtn, true);
     SetKey(view.ExchangeBtnText, "Currency_Exchange");
     SetShown(view.UseGoldBtn, false);
     SetShown(view.UseGoldIngotBtn, false);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.ExchangeBtn), nullptr, call(&M::OnExchange));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.InputBtn_AS), nullptr, call(&M::OnInput));
+    BindClick(view.ExchangeBtn, self_, &M::OnExchange);
+    BindClick(view.InputBtn_AS, self_, &M::OnInput);
     view.ReduceBtn_AS->GetGameObject().GetOrAddComponent<RepeatPressEventTrigger>().m_OnLongpress =
-        call(&M::OnReduce);
+        Call(&M::OnReduce);
     view.AddBtn_AS->GetGameObject().GetOrAddComponent<RepeatPressEventTrigger>().m_OnLongpress =
-        call(&M::OnAdd);
+        Call(&M::OnAdd);
     index = -1;
     view.ToggleGroup->Register(*view.UseGold);
     view.ToggleGroup->Register(*view.UseGoldIngot);
@@ -297,7 +294,6 @@ void CurrencyExchangeMediator::SelectType(std::int32_t type) {
 
 void CurrencyExchangeMediator::FillActiveGold(CurrencyExchangeView& view) {
     using M = CurrencyExchangeMediator;
-    const auto call = [this](void (M::*action)()) { return Call(action); };
     CurrencyExchangeType = 3;
     CurrencyExchangeCount = 1;
     haveCurrency = Point(kGoldIngot);
@@ -309,18 +305,17 @@ void CurrencyExchangeMediator::FillActiveGold(CurrencyExchangeView& view) {
     SetShown(view.UseGoldIngotBtn, false);
     SetIcon(view.HaveCurrencyIcon_AG, kGoldIngot);
     SetIcon(view.ExchangeCurrencyIcon_AG, kSilverIngot);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.ExchangeBtn), nullptr, call(&M::OnExchange));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.InputBtn_AG), nullptr, call(&M::OnInput));
+    BindClick(view.ExchangeBtn, self_, &M::OnExchange);
+    BindClick(view.InputBtn_AG, self_, &M::OnInput);
     view.ReduceBtn_AG->GetGameObject().GetOrAddComponent<RepeatPressEventTrigger>().m_OnLongpress =
-        call(&M::OnReduce);
+        Call(&M::OnReduce);
     view.AddBtn_AG->GetGameObject().GetOrAddComponent<RepeatPressEventTrigger>().m_OnLongpress =
-        call(&M::OnAdd);
+        Call(&M::OnAdd);
     Redraw();
 }
 
 void CurrencyExchangeMediator::FillPassiveSilver(CurrencyExchangeView& view) {
     using M = CurrencyExchangeMediator;
-    const auto call = [this](void (M::*action)()) { return Call(action); };
     SetShown(view.PassiveExchangeSilver, true);
     const CurrencyExchangeProxy* model = Model();
     std::weak_ptr<CurrencyExchangeMediator*> self = self_;
@@ -336,9 +331,8 @@ void CurrencyExchangeMediator::FillPassiveSilver(CurrencyExchangeView& view) {
     SetKey(view.UseGoldIngotText, "useGoldIngot");
     SetShown(view.UseGoldBtn, true);
     SetKey(view.UseGoldBtnText, "useGoldCoin");
-    PointerClickListener::Bind(host::Handle<host::Button>(view.UseGoldBtn), nullptr, call(&M::OnUseGold));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.UseGoldIngotBtn), nullptr,
-                               call(&M::OnUseGoldIngot));
+    BindClick(view.UseGoldBtn, self_, &M::OnUseGold);
+    BindClick(view.UseGoldIngotBtn, self_, &M::OnUseGoldIngot);
     SetKey(view.LackText_PS, "Currency_Lack");
     SetKey(view.SurplusText_PS, "Currency_Surplus");
     SetKey(view.Title_PS, "Currency_ExchangeTitle");
@@ -367,8 +361,7 @@ void CurrencyExchangeMediator::FillPassiveGold(CurrencyExchangeView& view) {
     SetKey(view.SurplusText_PG, "Currency_Surplus");
     SetShown(view.ExchangeBtn, true);
     SetKey(view.ExchangeBtnText, "useGoldIngot");
-    PointerClickListener::Bind(host::Handle<host::Button>(view.ExchangeBtn), nullptr,
-                               Call(&CurrencyExchangeMediator::OnExchange));
+    BindClick(view.ExchangeBtn, self_, &CurrencyExchangeMediator::OnExchange);
     const CurrencyExchangeProxy* model = Model();
     view.ExchangeAutoToggle_PG->onValueChanged.RemoveAllListeners();
     view.ExchangeAutoToggle_PG->SetIsOnWithoutNotify(model && model->AutoExchangeGold);

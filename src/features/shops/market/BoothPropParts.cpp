@@ -9,6 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -68,22 +69,21 @@ bool BoothPropParts::UnderNotice() const {
 }
 
 void BoothPropParts::OnBound() {
-    if (button)
-        button->onClick.AddListener([this] {
-            SendBuyStallPropVO buy;
-            buy.roleId = roleId;
-            buy.idx = index;
-            buy.itemId = ItemId;
-            buy.price = price;
-            buy.priceItem = priceItem;
-            buy.StockCount = StockCount;
-            buy.tradeSec = tradeSec;
-            if (BoothPropPartsOnClick) BoothPropPartsOnClick(buy);
-        });
-    if (Quality)
-        Quality->onClick.AddListener([this] {
-            if (PropSearchTipOnClick) PropSearchTipOnClick(stallPropVo);
-        });
+    const host::Handle<BoothPropParts> self(this);
+    BindButton(button, self, [](BoothPropParts& cell) {
+        SendBuyStallPropVO buy;
+        buy.roleId = cell.roleId;
+        buy.idx = cell.index;
+        buy.itemId = cell.ItemId;
+        buy.price = cell.price;
+        buy.priceItem = cell.priceItem;
+        buy.StockCount = cell.StockCount;
+        buy.tradeSec = cell.tradeSec;
+        if (cell.BoothPropPartsOnClick) cell.BoothPropPartsOnClick(buy);
+    });
+    BindButton(Quality, self, [](BoothPropParts& cell) {
+        if (cell.PropSearchTipOnClick) cell.PropSearchTipOnClick(cell.stallPropVo);
+    });
 }
 
 void BoothPropParts::SetBoothPropData(std::int64_t owner, const StallPropVO& goods, bool marked) {

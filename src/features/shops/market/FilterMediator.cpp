@@ -25,6 +25,7 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Canvas.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -40,11 +41,6 @@ void Tip(std::string_view key) { PopTips::ShowPopTips(Text(key)); }
 
 void Caption(host::Text* text, std::string_view key) {
     if (text) text->text = Text(key);
-}
-void OnClick(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
 }
 
 // The sub-type id before "|" of the item table's column; none when the column names none.
@@ -97,35 +93,36 @@ bool FilterMediator::Take(FilterView* page) {
 void FilterMediator::SetUpPage() {
     FilterView* v = view_.Get();
     if (!v) return;
-    OnClick(v->FilterBtn, [this] { FilterButton(); });
-    OnClick(v->SearchBtn, [] {
+    using M = FilterMediator;
+    BindButton(v->FilterBtn, self_, &M::FilterButton);
+    BindButton(v->SearchBtn, self_, [](M&) {
         NotifyFacade(N::SEND_STALL_HOT_SEARCH);
         NotifyFacade(N::STALL_SEARCH_OPEN1);
     });
-    OnClick(v->SearchBoxBtn, [] { NotifyFacade(N::STALL_SEARCH_OPEN1); });
-    OnClick(v->SearchCloseBtn, [this] { CloseSearchBox(); });
-    OnClick(v->PageDownBtn, [this] { NextPage(); });
-    OnClick(v->PageUpBtn, [this] { PreviousPage(); });
-    OnClick(v->PublicityFilterBtn, [this] {
-        FilterView* at = view_.Get();
+    BindButton(v->SearchBoxBtn, self_, [](M&) { NotifyFacade(N::STALL_SEARCH_OPEN1); });
+    BindButton(v->SearchCloseBtn, self_, &M::CloseSearchBox);
+    BindButton(v->PageDownBtn, self_, &M::NextPage);
+    BindButton(v->PageUpBtn, self_, &M::PreviousPage);
+    BindButton(v->PublicityFilterBtn, self_, [](M& m) {
+        FilterView* at = m.view_.Get();
         if (!at) return;
         SetShown(at->PriceSortChooseBox, false);
         SetShown(at->PublicityChooseBox, !(at->PublicityChooseBox && at->PublicityChooseBox->ActiveSelf()));
     });
-    OnClick(v->PriceSortBtn, [this] {
-        FilterView* at = view_.Get();
+    BindButton(v->PriceSortBtn, self_, [](M& m) {
+        FilterView* at = m.view_.Get();
         if (!at) return;
         SetShown(at->PriceSortChooseBox, !(at->PriceSortChooseBox && at->PriceSortChooseBox->ActiveSelf()));
         SetShown(at->PublicityChooseBox, false);
     });
-    OnClick(v->PublicityAll, [this] { ChooseNotice(-1); });
-    OnClick(v->Publicity, [this] { ChooseNotice(0); });
-    OnClick(v->PublicityOver, [this] { ChooseNotice(1); });
-    OnClick(v->FromLowToHigh, [this] { ChooseSort(0); });
-    OnClick(v->FromHighToLow, [this] { ChooseSort(1); });
-    OnClick(v->PrivatechatBtn, [this] { PrivateChat(); });
-    OnClick(v->ConcernsBtn, [this] { Follow(); });
-    OnClick(v->CancelConcernsBtn, [this] { Unfollow(); });
+    BindButton(v->PublicityAll, self_, [](M& m) { m.ChooseNotice(-1); });
+    BindButton(v->Publicity, self_, [](M& m) { m.ChooseNotice(0); });
+    BindButton(v->PublicityOver, self_, [](M& m) { m.ChooseNotice(1); });
+    BindButton(v->FromLowToHigh, self_, [](M& m) { m.ChooseSort(0); });
+    BindButton(v->FromHighToLow, self_, [](M& m) { m.ChooseSort(1); });
+    BindButton(v->PrivatechatBtn, self_, &M::PrivateChat);
+    BindButton(v->ConcernsBtn, self_, &M::Follow);
+    BindButton(v->CancelConcernsBtn, self_, &M::Unfollow);
     Caption(v->FilterBtnText, "FilterName");
     Caption(v->PublicityFilterText, "Stall_All");
     Caption(v->PrivatechatText, "PrivateChat");
@@ -313,8 +310,9 @@ void FilterMediator::DrawBooths() {
         BoothParts* cell = boothCells_[k];
         cell->SetBoothData(static_cast<std::int32_t>(k), list[k].roleId, list[k].name,
                            concerned(list[k].roleId));
-        cell->BoothPartsOnClick = [this](std::int64_t owner, std::int32_t index) {
-            SelectBooth(owner, index);
+        cell->BoothPartsOnClick = [self = std::weak_ptr<FilterMediator*>(self_)](std::int64_t owner,
+                                                                                 std::int32_t index) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->SelectBooth(owner, index);
         };
         SetShown(cell, true);
     }
@@ -375,8 +373,13 @@ void FilterMediator::DrawGoods() {
     for (std::size_t k = 0; k < goods.size() && k < goodsCells_.size(); ++k) {
         BoothPropParts* cell = goodsCells_[k];
         cell->SetBoothPropData(booth.roleId, goods[k], marked == k);
-        cell->BoothPropPartsOnClick = [this](const SendBuyStallPropVO& buy) { Buy(buy); };
-        cell->PropSearchTipOnClick = [this](const StallPropVO& tipped) { ShowGoodsTip(tipped); };
+        const std::weak_ptr<FilterMediator*> self = self_;
+        cell->BoothPropPartsOnClick = [self](const SendBuyStallPropVO& buy) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->Buy(buy);
+        };
+        cell->PropSearchTipOnClick = [self](const StallPropVO& tipped) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->ShowGoodsTip(tipped);
+        };
         SetShown(cell, true);
     }
 }

@@ -37,6 +37,7 @@ public:
     static constexpr float kPanelSeconds = 0.3f;
 
     FilterMediator();
+    ~FilterMediator() override { *self_ = nullptr; }
     static host::InterestTable<FilterMediator> Interests();
 
     std::int32_t FilterType = 0;
@@ -115,4 +116,6 @@ private:
     std::vector<StallVO>* stallList_ = nullptr;
     std::vector<BoothParts*> boothCells_;
     std::vector<BoothPropParts*> goodsCells_;
+    // The page and its cells may outlive this mediator: what they call reaches it only through this.
+    std::shared_ptr<FilterMediator*> self_ = std::make_shared<FilterMediator*>(this);
 };

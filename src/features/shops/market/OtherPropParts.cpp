@@ -6,13 +6,13 @@
 #include "core/records/NewItemPo.h"
 #include "features/shops/ShopsSeams.h"
 #include "features/shops/market/BoothPropParts.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
 void OtherPropParts::OnBound() {
-    if (!Quality) return;
-    Quality->onClick.AddListener([this] {
-        if (BoothProp) ShopsSeams::Instance().showItemRecordTip(BoothProp);
+    BindButton(Quality, host::Handle<OtherPropParts>(this), [](OtherPropParts& cell) {
+        if (cell.BoothProp) ShopsSeams::Instance().showItemRecordTip(cell.BoothProp);
     });
 }
 

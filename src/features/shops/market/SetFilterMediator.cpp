@@ -151,7 +151,9 @@ void SetFilterMediator::OnOpen(const host::Notification& notification) {
     for (std::int32_t i = 0; i < kConditions; ++i) {
         host::Toggle* toggle = view->toggles[static_cast<std::size_t>(i)];
         toggle->onValueChanged.RemoveAllListeners();
-        toggle->onValueChanged.AddListener([this, i](bool on) { OnToggle(i + 1, on); });
+        toggle->onValueChanged.AddListener([self = std::weak_ptr<SetFilterMediator*>(self_), i](bool on) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->OnToggle(i + 1, on);
+        });
     }
     BindButton(view->ResetBtn, self_, &SetFilterMediator::OnReset);
     BindButton(view->Complete, self_, [](SetFilterMediator& me) { me.Confirm(true); });
@@ -211,7 +213,10 @@ void SetFilterMediator::OnToggle(std::int32_t condition, bool on) {
         made.SetActive(true);
         TwoTabParts& cell = made.GetOrAddComponent<TwoTabParts>();
         cell.SetTwoTabName(condition, entry.conditionId, entry.conditionName);
-        cell.chooseTwoTabParts = [this](std::int32_t n, std::int32_t id) { ChooseValue(n, id); };
+        cell.chooseTwoTabParts = [self = std::weak_ptr<SetFilterMediator*>(self_)](std::int32_t n,
+                                                                                   std::int32_t id) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->ChooseValue(n, id);
+        };
         listed += (listed.empty() ? "" : ", ") + entry.conditionName;
     }
     host::UserLines::Say("market: filter condition " + std::to_string(condition) + " lists: " + listed);

@@ -138,7 +138,10 @@ void ShelvesMediator::BindControls(ShelvesView& view) {
     });
     BindButton(view.spriteBtn, self_, [](ShelvesMediator& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     view.boothName->onEndEdit.RemoveAllListeners();
-    view.boothName->onEndEdit.AddListener([this](const std::string& text) { OnRename(text); });
+    view.boothName->onEndEdit.AddListener(
+        [self = std::weak_ptr<ShelvesMediator*>(self_)](const std::string& text) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->OnRename(text);
+        });
 }
 
 void ShelvesMediator::OnParcelUpdate() {
@@ -174,8 +177,10 @@ void ShelvesMediator::DrawBagList() {
     for (const ItemVOPtr& item : items) {
         if (!item) continue;
         // Named by its item, so that a script (and a reader of the screen) can tell the stacks apart.
-        if (host::GameObject* cell =
-                ShopsSeams::Instance().createItemCell(parent, item, [this, item] { OnBagItem(item); }))
+        if (host::GameObject* cell = ShopsSeams::Instance().createItemCell(
+                parent, item, [self = std::weak_ptr<ShelvesMediator*>(self_), item] {
+                    if (const auto alive = self.lock(); alive && *alive) (*alive)->OnBagItem(item);
+                }))
             cell->SetName("Item" + std::to_string(item->itemId));
         listed +=
             (listed.empty() ? "" : ", ") + std::to_string(item->itemId) + " x" + std::to_string(item->num);
@@ -213,8 +218,9 @@ void ShelvesMediator::DrawBooth() {
         const std::int32_t type = CellTypeAt(*booth, p);
         const StallPropVO* goods = type == ShelvesPropParts::kGoods ? &booth->stallPropList[p] : nullptr;
         cell.setShelvesProp(type, p, goods, booth->status);
-        cell.ShelvesOffOnClick = [this](const PropShelvesOrOffVO& record, std::int32_t clicked) {
-            OnCell(record, clicked);
+        cell.ShelvesOffOnClick = [self = std::weak_ptr<ShelvesMediator*>(self_)](
+                                     const PropShelvesOrOffVO& record, std::int32_t clicked) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->OnCell(record, clicked);
         };
         cell.GetGameObject().SetActive(true);
         drawn += type == ShelvesPropParts::kGoods   ? "goods "

@@ -19,6 +19,7 @@
 #include "host/system/LocalTime.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/RowWidget.h"
@@ -74,16 +75,24 @@ void StallBuyMediator::OnShow(const std::vector<std::any>& body) {
     view_ = &v;
     sendBuyPropVo = *offer;
     localizationView();
-    Bind(v.closeBtn, [this] { Hide(); });
-    Bind(v.countInputBtn, [this] {
-        lastKeyBoard = 0;
-        if (StallBuyView* shown = view())
-            SendNotification(N::SMALL_KEYBOARD_VIEW_SHOW, shown->CountKeyBoard, std::string(kKeyboardSource));
+    using M = StallBuyMediator;
+    BindButton(v.closeBtn, self_, &M::Hide);
+    BindButton(v.countInputBtn, self_, [](M& m) {
+        m.lastKeyBoard = 0;
+        if (StallBuyView* shown = m.view())
+            m.SendNotification(N::SMALL_KEYBOARD_VIEW_SHOW, shown->CountKeyBoard,
+                               std::string(kKeyboardSource));
     });
-    Bind(v.countMaxBtn, [this] { Max(); });
-    Bind(v.BuyBtn, [this] { buyBtnOnClick(); });
-    OnHold(v.countReduceBtn, [this] { Reduce(); });
-    OnHold(v.countAddBtn, [this] { AddOne(); });
+    BindButton(v.countMaxBtn, self_, &M::Max);
+    BindButton(v.BuyBtn, self_, &M::buyBtnOnClick);
+    // A held button steps the mediator of the moment; nothing once it is gone.
+    const auto step = [weak = std::weak_ptr<M*>(self_)](void (M::*action)()) {
+        return [weak, action] {
+            if (const auto alive = weak.lock(); alive && *alive) ((*alive)->*action)();
+        };
+    };
+    OnHold(v.countReduceBtn, step(&M::Reduce));
+    OnHold(v.countAddBtn, step(&M::AddOne));
 }
 
 std::int32_t StallBuyMediator::Balance() const {
@@ -187,7 +196,10 @@ void StallBuyMediator::buyBtnOnClick() {
     } else if (balance < cost) {
         host::UserLines::Say("market: " + std::to_string(cost - balance) +
                              " silver ingots short, the exchange is offered");
-        const std::function<void()> again = [this] { Buy(); };
+        // The exchange answers later: by then this mediator may be gone.
+        const std::function<void()> again = [self = std::weak_ptr<StallBuyMediator*>(self_)] {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->Buy();
+        };
         SendNotification(N::OPEN_PE_GOLD,
                          std::vector<std::any>{static_cast<std::int32_t>(cost - balance), again});
     } else {
@@ -204,12 +216,6 @@ void StallBuyMediator::Buy() {
     } else {
         SendNotification(N::STALL_BUYTIP_SHOW2, sendBuyPropVo);
     }
-}
-
-void StallBuyMediator::Bind(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
 }
 
 void StallBuyMediator::Hide() {

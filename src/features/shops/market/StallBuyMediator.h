@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -33,6 +34,7 @@ public:
     static constexpr std::int64_t kSilverConfirm = 10000;
 
     StallBuyMediator();
+    ~StallBuyMediator() override { *self_ = nullptr; }
     static host::InterestTable<StallBuyMediator> Interests();
 
     const NewItemPo* itemPo = nullptr;
@@ -62,7 +64,8 @@ private:
     void Hide();
     std::int32_t Balance() const;
     std::int64_t Cost() const;
-    void Bind(host::Button* button, std::function<void()> action);
 
     host::Handle<StallBuyView> view_;
+    // The window may outlive this mediator: its buttons reach it only through this.
+    std::shared_ptr<StallBuyMediator*> self_ = std::make_shared<StallBuyMediator*>(this);
 };

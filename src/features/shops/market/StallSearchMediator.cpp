@@ -21,6 +21,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -33,12 +34,6 @@ std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(kBlank);
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
-
-void Rebind(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
 }
 
 void ShowMark(host::Button* tab, bool on) {
@@ -55,7 +50,10 @@ StallSearchMediator::StallSearchMediator() : TableMediator(NAME) {
     }
 }
 
-StallSearchMediator::~StallSearchMediator() { DataModelManager::UnregisterDataModel(this); }
+StallSearchMediator::~StallSearchMediator() {
+    *self_ = nullptr;
+    DataModelManager::UnregisterDataModel(this);
+}
 
 host::InterestTable<StallSearchMediator> StallSearchMediator::Interests() {
     using M = StallSearchMediator;
@@ -87,12 +85,15 @@ void StallSearchMediator::OnOpen(const host::Notification& notification) {
         return;
     }
     view_ = host::Handle<StallSearchView>(view);
-    Rebind(view->LatelySearch, [this] { ChooseTab(kLatelySearchTab); });
-    Rebind(view->MySearch, [this] { ChooseTab(kMySearchTab); });
-    Rebind(view->CloseBtn, [this] { Hide(); });
+    using M = StallSearchMediator;
+    BindButton(view->LatelySearch, self_, [](M& m) { m.ChooseTab(kLatelySearchTab); });
+    BindButton(view->MySearch, self_, [](M& m) { m.ChooseTab(kMySearchTab); });
+    BindButton(view->CloseBtn, self_, &M::Hide);
     view->input->onValueChanged.RemoveAllListeners();
     // A copy: the field's own text changes under the handler when it trims it.
-    view->input->onValueChanged.AddListener([this](const std::string& text) { OnInput(text); });
+    view->input->onValueChanged.AddListener([self = std::weak_ptr<M*>(self_)](const std::string& text) {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnInput(text);
+    });
     view->LocalizationTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_search")));
     view->LocalizationName->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_Name")));
     view->LocalizationLatelySearch->SetMarkup(host::Markup::Own(LocalizationText::GetText("LatelySearch")));
@@ -155,7 +156,9 @@ void StallSearchMediator::RebuildCells() {
         cell.SetActive(true);
         SearchResultParts& parts = cell.GetOrAddComponent<SearchResultParts>();
         parts.SetProp(*row, unwearable);
-        parts.chooseSearchProp = [this](std::int32_t chosen) { ChooseItem(chosen); };
+        parts.chooseSearchProp = [self = std::weak_ptr<StallSearchMediator*>(self_)](std::int32_t chosen) {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->ChooseItem(chosen);
+        };
         if (parts.toggle) {
             view->SearchGroup->Register(*parts.toggle);
             parts.toggle->SetIsOnWithoutNotify(false);

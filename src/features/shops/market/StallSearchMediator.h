@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,4 +64,6 @@ private:
     void Hide();
 
     host::Handle<StallSearchView> view_;
+    // The window may outlive this mediator: its buttons and cells reach it only through this.
+    std::shared_ptr<StallSearchMediator*> self_ = std::make_shared<StallSearchMediator*>(this);
 };

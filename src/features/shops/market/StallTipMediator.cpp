@@ -19,6 +19,7 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZADSeams.h"
 #include "ui/view/RowWidget.h"
@@ -74,7 +75,7 @@ StallTipView* StallTipMediator::Take(host::GameObject* child, Question question)
     SetShown(v.UnlockShelves, question == kAddCell);
     SetShown(v.BuyTip, question == kBuy);
     SetShown(v.ShelvesTip, question == kShelves);
-    Bind(v.CloseBtn, [this] { Hide(); });
+    BindButton(v.CloseBtn, self_, &StallTipMediator::Hide);
     return &v;
 }
 
@@ -131,20 +132,21 @@ void StallTipMediator::FillAddCell(StallTipView& v) {
     SetShown(v.Add, held == 0);
     BoothPropParts::SetCountDigits(held, v.Count1, v.Count2, v.Count3);
     host::UserLines::Say("market: one more cell costs " + std::to_string(UnlockPrice) + " copper");
-    Bind(v.UnlockCancel, [this] { Hide(); });
-    Bind(v.UnlockConfirm, [this] {
+    using M = StallTipMediator;
+    BindButton(v.UnlockCancel, self_, &M::Hide);
+    BindButton(v.UnlockConfirm, self_, [](M& m) {
         const ResourcePointProxy* points = ResourcePointProxy::Current();
-        if (!points || points->getPoint(kCopper) < UnlockPrice) {
+        if (!points || points->getPoint(kCopper) < m.UnlockPrice) {
             PopTips::ShowPopTips(LocalizationText::GetText("EQUIPMAKE_DES03"));
         } else {
-            SendNotification(N::SEND_STALL_EXPAND);
+            m.SendNotification(N::SEND_STALL_EXPAND);
         }
-        Hide();
+        m.Hide();
     });
-    Bind(v.PropBtn, [this] {
-        if (!AddCellItem) return;
+    BindButton(v.PropBtn, self_, [](M& m) {
+        if (!m.AddCellItem) return;
         auto item = std::make_shared<ItemVO>();
-        item->itemId = addCellItemId_;
+        item->itemId = m.addCellItemId_;
         item->num = 1;
         ShopsSeams::Instance().showItemRecordTip(item);
     });
@@ -161,10 +163,11 @@ void StallTipMediator::FillBuy(StallTipView& v) {
     SetTextOf(v.ConfirmBuyText, LocalizationText::GetText("confirm"));
     SetTextOf(v.CancelBuyText, LocalizationText::GetText("cancel"));
     host::UserLines::Say("market: confirm buying " + v.BuyName->text + " for " + v.BuyPrice->text);
-    Bind(v.CancelBuy, [this] { Hide(); });
-    Bind(v.ConfirmBuy, [this] {
-        SendNotification(N::SEND_STALL_BUY, sendBuyPropVo);
-        Hide();
+    using M = StallTipMediator;
+    BindButton(v.CancelBuy, self_, &M::Hide);
+    BindButton(v.ConfirmBuy, self_, [](M& m) {
+        m.SendNotification(N::SEND_STALL_BUY, m.sendBuyPropVo);
+        m.Hide();
     });
 }
 
@@ -173,17 +176,12 @@ void StallTipMediator::FillShelves(StallTipView& v) {
     SetTextOf(v.ShelvesConfirmText, LocalizationText::GetText("Shelves"));
     SetTextOf(v.ShelvesCancelText, LocalizationText::GetText("Stall_Cancel"));
     host::UserLines::Say("market: confirm the put-on at " + std::to_string(sendShelvesVo.price));
-    Bind(v.ShelvesCancel, [this] { Hide(); });
-    Bind(v.ShelvesConfirm, [this] {
-        SendNotification(N::SEND_STALL_SHELVES, sendShelvesVo);
-        Hide();
+    using M = StallTipMediator;
+    BindButton(v.ShelvesCancel, self_, &M::Hide);
+    BindButton(v.ShelvesConfirm, self_, [](M& m) {
+        m.SendNotification(N::SEND_STALL_SHELVES, m.sendShelvesVo);
+        m.Hide();
     });
-}
-
-void StallTipMediator::Bind(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
 }
 
 void StallTipMediator::Hide() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,7 @@ public:
     static CellPrice ParseCellParam(std::string_view text);
 
     StallTipMediator();
+    ~StallTipMediator() override { *self_ = nullptr; }
     static host::InterestTable<StallTipMediator> Interests();
 
     // The bag model, above the shops: its counts come through the shops' seams.
@@ -67,9 +69,10 @@ private:
     void FillAddCell(StallTipView& v);
     void FillBuy(StallTipView& v);
     void FillShelves(StallTipView& v);
-    void Bind(host::Button* button, std::function<void()> action);
     void Hide();
 
     std::int32_t addCellItemId_ = 0;
     host::Handle<StallTipView> view_;
+    // The window may outlive this mediator: its buttons reach it only through this.
+    std::shared_ptr<StallTipMediator*> self_ = std::make_shared<StallTipMediator*>(this);
 };

@@ -7,7 +7,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ const char* IconOf(OperateActivityType type) {
 
 void OperateItem::OnBound() {
     m_GoRedPoint->SetActive(false);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_Btn), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(m_Btn, host::Handle<OperateItem>(this), [](OperateItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

@@ -173,11 +173,6 @@ void NewSwornMediator::CloseShared() {
 
 void NewSwornMediator::AddUIEvents(NewSwornView& view) {
     std::weak_ptr<NewSwornMediator*> weak = self_;
-    auto on = [weak](auto action) {
-        return [weak, action] {
-            if (const auto alive = weak.lock(); alive && *alive) action(**alive);
-        };
-    };
     BindButton(view.SwornVerify->BtnCancel, weak, [](NewSwornMediator& m) {
         if (NewSwornProxy* model = Model()) model->RequestSwornVote(0);
         m.CloseShared();
@@ -187,11 +182,13 @@ void NewSwornMediator::AddUIEvents(NewSwornView& view) {
         if (NewSwornView* shown = m.view_.Get()) shown->SwornVerify->SetState(2);
     });
     BindButton(view.BtnClose, weak, [](NewSwornMediator& m) { m.CloseShared(); });
-    view.SwornSort->OnNextStep = on([](NewSwornMediator& m) {
-        m.ShowPanel(Type::Naming);
+    view.SwornSort->OnNextStep = [weak] {
+        const auto alive = weak.lock();
+        if (!alive || !*alive) return;
+        (*alive)->ShowPanel(Type::Naming);
         if (NewSwornProxy* model = Model())
             model->RequestShowSwornUI(static_cast<std::uint8_t>(Type::Naming));
-    });
+    };
     BindButton(view.SwornName->m_BtnOk, weak, [](NewSwornMediator& m) {
         NewSwornView* shown = m.view_.Get();
         if (!shown) return;

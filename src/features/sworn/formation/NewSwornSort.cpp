@@ -8,6 +8,7 @@
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -36,15 +37,14 @@ std::vector<const SwornMemberSVO*> BySeniority(const std::vector<SwornMemberSVO>
 void NewSwornSort::OnBound() {
     m_SortingRoles = SwornSlots<SwornSortingRole>(GetGameObject(), "SortingRoles", kSlots);
     m_Roles = SwornSlots<SwornPreSortRole>(GetGameObject(), "Roles", kSlots);
-    m_BtnOk->onClick.RemoveAllListeners();
-    m_BtnOk->onClick.AddListener([this] {
-        const bool all =
-            std::all_of(members.begin(), members.end(), [](const SwornMemberSVO& m) { return m.Selected; });
+    BindButton(m_BtnOk, host::Handle<NewSwornSort>(this), [](NewSwornSort& sort) {
+        const bool all = std::all_of(sort.members.begin(), sort.members.end(),
+                                     [](const SwornMemberSVO& m) { return m.Selected; });
         if (!all) {
             PopTips::ShowPopTips("请完成长幼排序才可进行下一步");
             return;
         }
-        if (OnNextStep) OnNextStep();
+        if (sort.OnNextStep) sort.OnNextStep();
     });
 }
 

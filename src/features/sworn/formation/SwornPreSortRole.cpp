@@ -5,12 +5,12 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void SwornPreSortRole::OnBound() {
-    BtnHead->onClick.RemoveAllListeners();
-    BtnHead->onClick.AddListener([this] {
-        if (OnClick) OnClick(*this);
+    BindButton(BtnHead, host::Handle<SwornPreSortRole>(this), [](SwornPreSortRole& slot) {
+        if (slot.OnClick) slot.OnClick(slot);
     });
 }
 

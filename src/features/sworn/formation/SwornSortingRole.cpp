@@ -7,12 +7,12 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void SwornSortingRole::OnBound() {
-    m_BtnHead->onClick.RemoveAllListeners();
-    m_BtnHead->onClick.AddListener([this] {
-        if (OnClick) OnClick(*this);
+    BindButton(m_BtnHead, host::Handle<SwornSortingRole>(this), [](SwornSortingRole& slot) {
+        if (slot.OnClick) slot.OnClick(slot);
     });
 }
 

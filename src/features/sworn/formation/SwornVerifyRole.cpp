@@ -5,12 +5,12 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void SwornVerifyRole::OnBound() {
-    m_BtnHead->onClick.RemoveAllListeners();
-    m_BtnHead->onClick.AddListener([this] {
-        if (OnClick) OnClick(*this);
+    BindButton(m_BtnHead, host::Handle<SwornVerifyRole>(this), [](SwornVerifyRole& slot) {
+        if (slot.OnClick) slot.OnClick(slot);
     });
     UpdateReadyState(false);
 }

@@ -20,6 +20,7 @@
 #include "host/widgets/CodePoints.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -63,12 +64,15 @@ std::vector<std::string> Bottom_Manage_Sworn::SplitName(const std::string& name)
 void Bottom_Manage_Sworn::OnBound() {
     List_Role = Cells(GetGameObject(), "List_Role", kCells);
     CoseItem = &CellObject(GetGameObject(), "Panel_ModifyName/CoseItem").GetOrAddComponent<ItemCellView>();
-    Btn_ModifyName->onClick.AddListener([this] { OnClickBtn_ModifyName(); });
-    Btn_Close->onClick.AddListener([this] { Panel_ModifyName->SetActive(false); });
-    Btn_Cancel->onClick.AddListener([this] { Panel_ModifyName->SetActive(false); });
-    Btn_Comfirm->onClick.AddListener([this] { OnClickBtn_Confirm(); });
-    Btn_Upgrade->onClick.AddListener([this] { OnClickBtn_Upgrade(); });
-    Btn_Quit->onClick.AddListener([this] { OnClickBtn_Quit(); });
+    using V = Bottom_Manage_Sworn;
+    const host::Handle<V> self(this);
+    const auto hideRename = [](V& panel) { panel.Panel_ModifyName->SetActive(false); };
+    BindButton(Btn_ModifyName, self, &V::OnClickBtn_ModifyName);
+    BindButton(Btn_Close, self, hideRename);
+    BindButton(Btn_Cancel, self, hideRename);
+    BindButton(Btn_Comfirm, self, &V::OnClickBtn_Confirm);
+    BindButton(Btn_Upgrade, self, &V::OnClickBtn_Upgrade);
+    BindButton(Btn_Quit, self, &V::OnClickBtn_Quit);
 }
 
 SwornProxy* Bottom_Manage_Sworn::Proxy() {

@@ -12,6 +12,7 @@
 #include "features/sworn/legacy/SwornPanelCells.h"
 #include "host/log/Log.h"
 #include "host/widgets/CodePoints.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -32,8 +33,7 @@ void Bottom_Name_Sworn::OnBound() {
     List_Role = Cells(GetGameObject(), "List_Role", kCells);
     InputField_Prefix->onValueChanged.AddListener([this](const std::string&) { OnValueChanged(); });
     InputField_Suffix->onValueChanged.AddListener([this](const std::string&) { OnValueChanged(); });
-    Btn_Confirm->onClick.RemoveAllListeners();
-    Btn_Confirm->onClick.AddListener([this] { OnClickBtn_Confirm(); });
+    BindButton(Btn_Confirm, host::Handle<Bottom_Name_Sworn>(this), &Bottom_Name_Sworn::OnClickBtn_Confirm);
 }
 
 SwornProxy* Bottom_Name_Sworn::Proxy() {

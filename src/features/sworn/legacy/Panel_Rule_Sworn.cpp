@@ -8,21 +8,21 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/sworn/legacy/SwornPanelCells.h"
 #include "features/sworn/legacy/SwornProxy.h"
+#include "ui/screen/ScreenFor.h"
 
 using N = NotificationConstant;
 using namespace sworn_cells;
 
 void Panel_Rule_Sworn::OnBound() {
     List_Role = Cells(GetGameObject(), "List_Role", kCells);
-    Btn_Agree->onClick.RemoveAllListeners();
-    Btn_Agree->onClick.AddListener([this] {
-        Vote(1);
-        Btn_Agree->GetGameObject().SetActive(false);
-        Btn_Disagree->GetGameObject().SetActive(false);
-        Text_Agree->GetGameObject().SetActive(true);
+    const host::Handle<Panel_Rule_Sworn> self(this);
+    BindButton(Btn_Agree, self, [](Panel_Rule_Sworn& panel) {
+        panel.Vote(1);
+        panel.Btn_Agree->GetGameObject().SetActive(false);
+        panel.Btn_Disagree->GetGameObject().SetActive(false);
+        panel.Text_Agree->GetGameObject().SetActive(true);
     });
-    Btn_Disagree->onClick.RemoveAllListeners();
-    Btn_Disagree->onClick.AddListener([this] { Vote(0); });
+    BindButton(Btn_Disagree, self, [](Panel_Rule_Sworn& panel) { panel.Vote(0); });
 }
 
 SwornProxy* Panel_Rule_Sworn::Proxy() {

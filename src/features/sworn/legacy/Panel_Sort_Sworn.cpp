@@ -8,6 +8,7 @@
 #include "features/sworn/legacy/SwornPanelCells.h"
 #include "features/sworn/legacy/SwornProxy.h"
 #include "features/sworn/model/NewSwornSVO.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -25,13 +26,11 @@ void Panel_Sort_Sworn::OnBound() {
     List_Role = Cells(GetGameObject(), "List_Role", kCells);
     List_Role_Bottom = Cells(GetGameObject(), "List_Role_Bottom", kCells);
     List_RoleID.assign(List_Role_Bottom.size(), 0);
-    for (std::size_t i = 0; i < List_Role.size(); ++i) {
-        host::Button& button = ButtonOf(*List_Role[i]);
-        button.onClick.RemoveAllListeners();
-        button.onClick.AddListener([this, i] { OnClickBtn_Role(i); });
-    }
-    Btn_Confirm->onClick.RemoveAllListeners();
-    Btn_Confirm->onClick.AddListener([this] { OnClickBtn_Confirm(); });
+    const host::Handle<Panel_Sort_Sworn> self(this);
+    for (std::size_t i = 0; i < List_Role.size(); ++i)
+        BindButton(&ButtonOf(*List_Role[i]), self,
+                   [i](Panel_Sort_Sworn& panel) { panel.OnClickBtn_Role(i); });
+    BindButton(Btn_Confirm, self, &Panel_Sort_Sworn::OnClickBtn_Confirm);
 }
 
 SwornProxy* Panel_Sort_Sworn::Proxy() {
@@ -55,10 +54,9 @@ void Panel_Sort_Sworn::InitbBottomUI() {
         Show(cell, "Image_Gou", false);
         ShowName(cell, data.name);
         Head(cell, "Image_Head (1)", data.clan);
-        host::Button& button = ButtonOf(cell);
-        button.onClick.RemoveAllListeners();
         const std::int64_t id = data.roleid;
-        button.onClick.AddListener([this, id] { OnClickBtn_Role_Bottom(id); });
+        BindButton(&ButtonOf(cell), host::Handle<Panel_Sort_Sworn>(this),
+                   [id](Panel_Sort_Sworn& panel) { panel.OnClickBtn_Role_Bottom(id); });
         ++record;
     }
 }

@@ -10,6 +10,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/CellWidget.h"
 
@@ -26,10 +27,9 @@ void SwornRelationShipView::Awake() {
     Instance = this;
     DeclareWidgets();
     GO_Relationship->GetGameObject().SetActive(false);
-    for (host::Button* button : {Btn_Close, Btn_Mask}) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { OnClickBtn_Close(); });
-    }
+    for (host::Button* button : {Btn_Close, Btn_Mask})
+        BindButton(button, host::Handle<SwornRelationShipView>(this),
+                   &SwornRelationShipView::OnClickBtn_Close);
 }
 
 void SwornRelationShipView::Clear() {
@@ -57,10 +57,9 @@ void SwornRelationShipView::SetGO(host::GameObject& row, const SwornProxy::Sworn
     std::string name = data.name;
     name.erase(std::remove(name.begin(), name.end(), '|'), name.end());
     WidgetOn<host::Text>(CellObject(row, "Text_Name")).text = host::RichText::Escape(name);
-    host::Button& button = WidgetOn<host::Button>(row);
     const std::int32_t id = data.id;
-    button.onClick.RemoveAllListeners();
-    button.onClick.AddListener([this, id] { OnClick_Btn(id); });
+    BindButton(&WidgetOn<host::Button>(row), host::Handle<SwornRelationShipView>(this),
+               [id](SwornRelationShipView& view) { view.OnClick_Btn(id); });
 }
 
 void SwornRelationShipView::OnClick_Btn(std::int32_t guildid) {

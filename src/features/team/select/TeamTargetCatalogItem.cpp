@@ -3,11 +3,11 @@
 #include "features/team/targets/TeamTargetCatalogVO.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void TeamTargetCatalogItem::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnRow), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(m_BtnRow, host::Handle<TeamTargetCatalogItem>(this), [](TeamTargetCatalogItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

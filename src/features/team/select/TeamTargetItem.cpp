@@ -8,7 +8,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 std::string_view NotifyKeyName(TeamTargetItem::NotifyType) { return "UpdateToggle"; }
 
@@ -25,8 +25,8 @@ void TeamTargetItem::OnBound() {
             [this, i](bool on) { OnSwitch(i, on); });
     }
     auto& button = screen_parts::Part<host::Button>(root, "");
-    PointerClickListener::Bind(host::Handle<host::Button>(&button), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(&button, host::Handle<TeamTargetItem>(this), [](TeamTargetItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

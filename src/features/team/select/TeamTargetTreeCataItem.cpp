@@ -11,11 +11,11 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void TeamTargetTreeCataItem::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnRow), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(m_BtnRow, host::Handle<TeamTargetTreeCataItem>(this), [](TeamTargetTreeCataItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

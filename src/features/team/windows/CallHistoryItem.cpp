@@ -4,11 +4,11 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void CallHistoryItem::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnRow), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(m_BtnRow, host::Handle<CallHistoryItem>(this), [](CallHistoryItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

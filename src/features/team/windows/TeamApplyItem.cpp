@@ -8,13 +8,13 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void TeamApplyItem::OnBound() {
     // The cell outlives neither its button nor its list, so the tap may reach it directly.
-    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnAccept), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(m_BtnAccept, host::Handle<TeamApplyItem>(this), [](TeamApplyItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

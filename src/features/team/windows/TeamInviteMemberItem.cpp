@@ -6,14 +6,14 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void TeamInviteMemberItem::OnBound() {
-    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnInvite), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
-        m_BtnInvite->GetGameObject().SetActive(false);
-        m_Invited = true;
+    BindClick(m_BtnInvite, host::Handle<TeamInviteMemberItem>(this), [](TeamInviteMemberItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
+        cell.m_BtnInvite->GetGameObject().SetActive(false);
+        cell.m_Invited = true;
     });
 }
 

@@ -8,12 +8,12 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void NewAreaActivityItem::OnBound() {
     m_GoRedPoint->SetActive(false);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_Btn), nullptr, [this] {
-        if (OnSelectHandler) OnSelectHandler(this);
+    BindClick(m_Btn, host::Handle<NewAreaActivityItem>(this), [](NewAreaActivityItem& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

@@ -1,10 +1,10 @@
 #include "features/welfare/window/WelfareBtn.h"
 
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 
 void WelfareBtn::OnBound() {
-    Btn->onClick.RemoveAllListeners();
-    Btn->onClick.AddListener([this] {
-        if (itemGotoOnClick) itemGotoOnClick(id);
+    BindButton(Btn, host::Handle<WelfareBtn>(this), [](WelfareBtn& cell) {
+        if (cell.itemGotoOnClick) cell.itemGotoOnClick(cell.id);
     });
 }

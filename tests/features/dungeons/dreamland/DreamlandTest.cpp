@@ -344,5 +344,33 @@ TEST_F(DreamlandTest, TheButtonsOfPanelsWhoseMediatorsAreGoneCallNobody) {
     EXPECT_NE(UIManager::GetUI(DreamlandOfHeavenlyHostView::kAssetName), nullptr) << "nobody closed it";
 }
 
+// The end panel's cards still on screen after the mediators are gone: a card tapped then picks
+// nothing, so no pick reaches the server.
+TEST_F(DreamlandTest, ACardOfAPanelWhoseMediatorIsGonePicksNothing) {
+    DreamlandEnd& end = OpenEnd();
+    capture.reset();
+    Tap(end.m_reward3->flower);
+    Run(0.1);
+    EXPECT_TRUE(loopback.server.ReceivedWithId(20110).empty());
+}
+
+// An entry of a menu still on screen after its mediator is gone, tapped under the next facade (with
+// the dreamland's records again): nobody is called back, so no detail opens over the menu.
+TEST_F(DreamlandTest, AnEntryOfAMenuWhoseMediatorIsGoneOpensNoDetail) {
+    DreamlandOfHeavenlyHostView& menu = OpenMenu();
+    auto* first = menu.content->GetGameObject().GetChild(0).GetComponent<DreamlandItem>();
+    ASSERT_NE(first, nullptr);
+    const std::vector<DreamlandOfHeavenlyHostVO> records = Proxy().m_dreamlandVOList;
+    capture.reset();
+    capture = std::make_unique<NotificationCapture>(std::vector<std::string>{N::OPEN_NAVIGATION});
+    capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
+    capture->RegisterProxy(std::make_unique<DreamlandProxy>());
+    RoleInfoProxy::Current()->roleBaseInfo().level = 40;
+    Proxy().m_dreamlandVOList = records;
+    Tap(first->button);
+    Run(0.1);
+    EXPECT_FALSE(menu.DetailView().GetGameObject().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace dungeons_test

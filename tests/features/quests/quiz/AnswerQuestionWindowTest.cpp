@@ -108,5 +108,22 @@ TEST_F(AnswerQuestionWindowTest, TheServersTextsAreInertInTheWindowAndSentAsThey
     EXPECT_TRUE(View()->RightShown(right));
 }
 
+// A window still on screen after its mediator is gone, under the next facade: its answer buttons
+// call nobody, so no answer is sent for the question still open.
+TEST_F(AnswerQuestionWindowTest, TheAnswersOfAWindowWhoseMediatorIsGoneSendNothing) {
+    openRight = "对";
+    ASSERT_TRUE(Open(Record("题目", "对", Now())));
+    AnswerQuestionView* view = View();
+    facade.reset();
+    MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
+               [](login_test::ScreensFacade&) {}, {});
+    for (std::size_t i = 0; i < AnswerQuestionView::kAnswers; ++i) {
+        host::GameObject& button = view->AnswerButton(i)->GetGameObject();
+        PointerClickListener::Get(button).onClick(&button);
+    }
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(view->OutlineShown(0));
+}
+
 }  // namespace
 }  // namespace quiz_test

@@ -265,5 +265,38 @@ TEST_F(BoothBrowserTest, TheGoodsTipSearchesItsItemAndTheChatOpensOnTheOwner) {
     EXPECT_EQ(chats, (std::vector<std::int64_t>{7}));
 }
 
+// A page and its cells still on screen after the mediator is gone, under the next facade: the
+// page's buttons and the cells' taps call nobody, so nothing is bought, searched, tipped or chatted.
+TEST_F(BoothBrowserTest, APageWhoseMediatorIsGoneCallsNobody) {
+    SeamOverride seams;
+    std::vector<std::string> captions;
+    seams.Set(ShopsSeams::Instance().showItemTipWithSearch,
+              [&](const ItemVOPtr&, host::GameObject*, const std::string& caption, std::function<void()>) {
+                  captions.push_back(caption);
+              });
+    std::vector<std::int64_t> chats;
+    seams.Set(ShopsSeams::Instance().openPrivateChat, [&](std::int64_t owner) { chats.push_back(owner); });
+    capture->SendNotification(N::STALL_ALL_SHOW, page);
+    Feed(&StallMessage::StallsSearch, Concat({Int16LE(2), Int16LE(1), Int16LE(1),
+                                              Booth(7, "七", {Good(1, kPotion, 2, 100003, 10, 0, true)})}));
+    const std::vector<BoothPropParts*> cells = browser->goodsCells();
+    const std::vector<BoothParts*> booths = browser->boothCells();
+    ASSERT_FALSE(cells.empty());
+    ASSERT_FALSE(booths.empty());
+    capture.reset();
+    capture = std::make_unique<NotificationCapture>(
+        std::vector<std::string>{N::STALL_BUYPROP_SHOW2, N::SEND_STALLS_SEARCH,
+                                 N::SEND_STALLS_SEARCHBYCONDITION, N::STALL_ONCLICK_SEARCHLIST});
+    capture->RegisterProxy(std::make_unique<StallProxy>());
+    cells[0]->button->onClick.Invoke();
+    cells[0]->Quality->onClick.Invoke();
+    booths[0]->BoothPartsOnClick(8, 0);
+    page->PrivatechatBtn->onClick.Invoke();
+    page->PageDownBtn->onClick.Invoke();
+    EXPECT_TRUE(captions.empty());
+    EXPECT_TRUE(chats.empty());
+    EXPECT_TRUE(capture->Heard().empty());
+}
+
 }  // namespace
 }  // namespace market_test

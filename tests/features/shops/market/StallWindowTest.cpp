@@ -307,6 +307,22 @@ TEST_F(StallWindowTest, ABuyToConfirmShowsTheTotalAndSendsOnlyWhenConfirmed) {
     EXPECT_EQ(BodyOf<SendShelvesVO>(N::SEND_STALL_SHELVES).price, 400);
 }
 
+// A question still on screen after its mediator is gone, under the next facade: its confirm buttons
+// call nobody, so neither the purchase nor the put-on is sent.
+TEST_F(StallWindowTest, TheQuestionOfAWindowWhoseMediatorIsGoneSendsNothing) {
+    Open(N::STALL_ALL_FILTERVIEW_OPEN);
+    Say(N::STALL_BUYTIP_SHOW2, Offer(3, 250));
+    StallTipView* tip = Tip().view();
+    ASSERT_NE(tip, nullptr);
+    facade.reset();
+    MakeFacade([](login_test::ScreensFacade&) {}, [](login_test::ScreensFacade&) {},
+               {N::SEND_STALL_BUY, N::SEND_STALL_SHELVES, N::SEND_STALL_EXPAND});
+    tip->ConfirmBuy->onClick.Invoke();
+    tip->ShelvesConfirm->onClick.Invoke();
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_TRUE(tip->GetGameObject().ActiveSelf()) << "nobody hid the question";
+}
+
 TEST_F(StallWindowTest, OneMoreCellShowsTheItemHeldAndIsBoughtOnlyWithEnoughCopper) {
     Open(N::STALL_SHELVESVIEW_OPEN);
     const struct {

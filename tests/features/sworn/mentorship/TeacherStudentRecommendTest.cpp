@@ -276,6 +276,25 @@ TEST_F(TeacherStudentRecommendTest, ThePanelsButtonsAskForAnotherBatchAndWalkToT
     EXPECT_EQ(again->btnChangeGroup->onClick.ListenerCount(), 1u);
 }
 
+// The panel and the stand-alone screen still on screen after the facade (with the model) is gone:
+// their buttons reach nobody, so no other batch is asked for, nobody walks to the NPC and no level
+// tip shows.
+TEST_F(TeacherStudentRecommendTest, ThePanelsOfAGoneFacadeAskNothing) {
+    TeacherSide();
+    TeacherStudentRecommendView* view = OpenPanel();
+    ASSERT_NE(view, nullptr);
+    TeacherStudentRecommendStandAloneView* screen = OpenAlone();
+    ASSERT_NE(screen, nullptr);
+    Sent();
+    Tips();
+    capture.reset();
+    for (host::Button* button : {view->btnChangeGroup, view->btnGoToNPC, view->btnGPS, view->btnTest,
+                                 screen->btnChangeGroup, screen->btnGoToNPC, screen->btnGPS})
+        button->onClick.Invoke();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Tips().empty());
+}
+
 TEST_F(TeacherStudentRecommendTest, TheTestButtonChecksTheTeamThenAsksForTheBindingScreen) {
     capture->RegisterProxy(std::make_unique<TeamProxy>());
     TeacherSide();

@@ -188,4 +188,24 @@ TEST_F(RechargeTotalPagesTest, TheGoldPageWithoutARecordDrawsNothingAndOpensTheR
     EXPECT_EQ(facade->Names(), std::vector<std::string>{N::COMMERCETOTALVIEW_OPEN});
 }
 
+// The gold page still on screen after its mediator is gone, under the next facade: its tier and its
+// recharge button call nobody, so nothing is taken and the recharge tab is not opened.
+TEST_F(RechargeTotalPagesTest, TheGoldPageOfAGoneMediatorTakesAndOpensNothing) {
+    Record(5, 5, 600, "", "100", "500");
+    TotalRechargeGoldView* page = Show<TotalRechargeGoldView>(5);
+    ASSERT_NE(page, nullptr);
+    auto& takeable = *page->dicItemView.at(1);
+    facade.reset();
+    MakeFacade(
+        [](login_test::ScreensFacade& f) {
+            f.RegisterProxy(std::make_unique<NewAreaProxy>());
+            f.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        },
+        [](login_test::ScreensFacade&) {}, {N::COMMERCETOTALVIEW_OPEN});
+    Tap(takeable.btnTakeReward);
+    Tap(page->btnCharge);
+    EXPECT_EQ(Count(17502), 0u);
+    EXPECT_TRUE(facade->Names().empty());
+}
+
 }  // namespace

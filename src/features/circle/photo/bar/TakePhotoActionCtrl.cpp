@@ -7,7 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "world/characters/CharacterFms.h"
 
 std::string TakePhotoActionCtrl::RateText(float value) {
@@ -33,9 +33,7 @@ void TakePhotoActionCtrl::Wire() {
     m_TogglePause->onValueChanged.AddListener([this](bool on) { OnPauseChanged(on); });
     m_ToggleFast->onValueChanged.AddListener([this](bool on) { OnFastChanged(on); });
     m_Slider->onValueChanged.AddListener([this](float value) { OnSliderChanged(value); });
-    PointerClickListener::Get(m_BtnRestart->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnRestart();
-    };
+    BindClick(m_BtnRestart, host::Handle<TakePhotoActionCtrl>(this), &TakePhotoActionCtrl::OnRestart);
     m_TogglePause->SetIsOn(true);
     m_ToggleFast->SetIsOn(false);
 }

@@ -4,14 +4,13 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void TakePhotoInputCtrl::OnBound() {
     m_Input->onValueChanged.AddListener([this](const std::string& text) { OnInputChanged(text); });
-    PointerClickListener::Get(m_BtnCancel->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnCancel();
-    };
-    PointerClickListener::Get(m_BtnOk->GetGameObject()).onClick = [this](host::GameObject*) { OnOk(); };
+    const host::Handle<TakePhotoInputCtrl> self(this);
+    BindClick(m_BtnCancel, self, &TakePhotoInputCtrl::OnCancel);
+    BindClick(m_BtnOk, self, &TakePhotoInputCtrl::OnOk);
 }
 
 void TakePhotoInputCtrl::Show(host::Text& widget) {

@@ -22,7 +22,7 @@
 #include "host/widgets/RectTransformUtility.h"
 #include "host/widgets/RenderTexture.h"
 #include "ui/effects/DragEvents.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
@@ -220,16 +220,12 @@ void RectransformOperator::AddEvent() {
     Bind();
     if (eventsAdded_) return;
     eventsAdded_ = true;
-    PointerClickListener::Get(*m_TargetObject).onClick = [this](host::GameObject*) { OnPictureTap(); };
-    PointerClickListener::Get(m_TxtDesc->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnLabelTap();
-    };
-    PointerClickListener::Get(m_BtnScaleOper->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnMirrorTap();
-    };
-    PointerClickListener::Get(m_BtnRemoveOper->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnRemoveTap();
-    };
+    using O = RectransformOperator;
+    const host::Handle<O> self(this);
+    BindClick(m_TargetObject, self, &O::OnPictureTap);
+    BindClick(m_TxtDesc, self, &O::OnLabelTap);
+    BindClick(m_BtnScaleOper, self, &O::OnMirrorTap);
+    BindClick(m_BtnRemoveOper, self, &O::OnRemoveTap);
     auto& move = m_TargetObject->GetOrAddComponent<DragImage>();
     move.beginDrag = [this](host::PointerEventData& d) { OnMoveBegin(d); };
     move.drag = [this](host::PointerEventData& d) { OnMove(d); };

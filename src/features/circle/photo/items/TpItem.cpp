@@ -4,7 +4,7 @@
 #include "features/circle/photo/items/TemplateDecorateData.h"
 #include "features/circle/photo/items/TpItemDecorateData.h"
 #include "host/widgets/RichText.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 std::shared_ptr<IIpItemData> TpItem::Item() const {
@@ -15,9 +15,9 @@ std::shared_ptr<IIpItemData> TpItem::Item() const {
 }
 
 void TpItem::OnBound() {
-    PointerClickListener::Get(GetGameObject()).onClick = [this](host::GameObject*) {
-        if (OnSelectHandler) OnSelectHandler(this);
-    };
+    BindClick(&GetGameObject(), host::Handle<TpItem>(this), [](TpItem& item) {
+        if (item.OnSelectHandler) item.OnSelectHandler(&item);
+    });
 }
 
 void TpItem::OnRenderer() {

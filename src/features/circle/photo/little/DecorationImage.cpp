@@ -11,7 +11,7 @@
 #include "host/widgets/RectTransformUtility.h"
 #include "host/widgets/Selectable.h"
 #include "ui/effects/DragEvents.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
 
@@ -34,10 +34,9 @@ void DecorationImage::OnBound() {
     surface.drag = [this](host::PointerEventData& d) { OnDragPicture(d); };
     auto& handle = m_transformBtn->GetOrAddComponent<DragImage>();
     handle.drag = [this](host::PointerEventData& d) { OnDragHandle(d); };
-    PointerClickListener::Get(m_delBtn->GetGameObject()).onClick = [this](host::GameObject*) { OnDelete(); };
-    PointerClickListener::Get(m_overturnBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnOverturn();
-    };
+    const host::Handle<DecorationImage> self(this);
+    BindClick(m_delBtn, self, &DecorationImage::OnDelete);
+    BindClick(m_overturnBtn, self, &DecorationImage::OnOverturn);
 }
 
 glm::vec2 DecorationImage::PictureSize() { return RectOf(m_mainImgBtn->GetGameObject()).SizeDelta(); }

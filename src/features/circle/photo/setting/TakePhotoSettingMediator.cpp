@@ -51,10 +51,7 @@ void TakePhotoSettingMediator::AddUiEvent() {
     TakePhotoSettingPanel* screen = panel_.Get();
     TakePhotoProxy* proxy = photoProxy;
     if (!screen || !proxy) return;
-    const std::weak_ptr<TakePhotoSettingMediator*> self = self_;
-    screen->m_GoMask->onClick.AddListener([self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->ClosePanel();
-    });
+    BindButton(screen->m_GoMask, self_, &TakePhotoSettingMediator::ClosePanel);
     using Write = void (TakePhotoProxy::*)(bool);
     const auto bind = [proxy](host::Toggle* toggle, Write write) {
         toggle->onValueChanged.AddListener([proxy, write](bool on) { (proxy->*write)(on); });

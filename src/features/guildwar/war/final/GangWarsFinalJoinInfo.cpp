@@ -6,12 +6,12 @@
 #include "core/records/GuildBattleRecords.h"
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void GangWarsFinalJoinInfo::OnBound() {
     if (txt_ql) txt_ql->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_ql")));
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] { OnKick(); });
+    BindClick(btn_onClick, host::Handle<GangWarsFinalJoinInfo>(this), &GangWarsFinalJoinInfo::OnKick);
 }
 
 void GangWarsFinalJoinInfo::OnKick() const {

@@ -18,16 +18,11 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
 using N = NotificationConstant;
-
-void Rebind(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
 
 void ShowProfitIcon(host::Image* image, std::int32_t itemId) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
@@ -45,7 +40,10 @@ StallProfitMediator::StallProfitMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) stallProxy = facade->RetrieveProxy<StallProxy>();
 }
 
-StallProfitMediator::~StallProfitMediator() { DataModelManager::UnregisterDataModel(this); }
+StallProfitMediator::~StallProfitMediator() {
+    *self_ = nullptr;
+    DataModelManager::UnregisterDataModel(this);
+}
 
 host::InterestTable<StallProfitMediator> StallProfitMediator::Interests() {
     using M = StallProfitMediator;
@@ -78,8 +76,8 @@ void StallProfitMediator::OnShow(const host::Notification& notification) {
         taxRead_ = true;
         taxRateByProfit = StallTaxTable::FromTables();
     }
-    Rebind(view->closeBtn, [this] { Hide(); });
-    Rebind(view->profitBtn, [this] { OnCollect(); });
+    BindButton(view->closeBtn, self_, &StallProfitMediator::Hide);
+    BindButton(view->profitBtn, self_, &StallProfitMediator::OnCollect);
     updateProfitView();
 }
 

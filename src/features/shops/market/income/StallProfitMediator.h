@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/model/IDataModel.h"
@@ -52,4 +53,6 @@ private:
 
     host::Handle<StallProfitView> view_;
     bool taxRead_ = false;
+    // The window may outlive this mediator: its buttons reach it only through this.
+    std::shared_ptr<StallProfitMediator*> self_ = std::make_shared<StallProfitMediator*>(this);
 };

@@ -28,6 +28,7 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/RowWidget.h"
@@ -78,12 +79,6 @@ std::optional<NewItemPo> Row(std::int32_t id) {
     return std::nullopt;
 }
 
-void RebindShelf(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
 void Repeat(host::Button* button, std::function<void()> step) {
     if (!button) return;
     button->GetGameObject().GetOrAddComponent<RepeatPressEventTrigger>().m_OnLongpress = std::move(step);
@@ -99,7 +94,10 @@ StallShelvesMediator::StallShelvesMediator() : TableMediator(NAME) {
     }
 }
 
-StallShelvesMediator::~StallShelvesMediator() { DataModelManager::UnregisterDataModel(this); }
+StallShelvesMediator::~StallShelvesMediator() {
+    *self_ = nullptr;
+    DataModelManager::UnregisterDataModel(this);
+}
 
 host::InterestTable<StallShelvesMediator> StallShelvesMediator::Interests() {
     using M = StallShelvesMediator;
@@ -201,37 +199,46 @@ void StallShelvesMediator::OnShow(const host::Notification& notification) {
 }
 
 void StallShelvesMediator::BindControls(StallShelvesView& view) {
-    RebindShelf(view.closeBtn, [this] { Hide(); });
+    using M = StallShelvesMediator;
+    const std::weak_ptr<M*> weak = self_;
+    // A held button steps the mediator of the moment; nothing once it is gone.
+    const auto step = [weak](void (M::*action)()) {
+        return [weak, action] {
+            if (const auto alive = weak.lock(); alive && *alive) ((*alive)->*action)();
+        };
+    };
+    const auto currency = [weak](std::int32_t priceItemId) {
+        return [weak, priceItemId](bool on) {
+            if (const auto alive = weak.lock(); on && alive && *alive) (*alive)->OnCurrency(priceItemId);
+        };
+    };
+    BindButton(view.closeBtn, self_, &M::Hide);
     view.monetaryunitToggleGroup->Register(*view.goldToggle);
     view.monetaryunitToggleGroup->Register(*view.goldIngotToggle);
     view.goldToggle->onValueChanged.RemoveAllListeners();
-    view.goldToggle->onValueChanged.AddListener([this](bool on) {
-        if (on) OnCurrency(kSilverIngot);
-    });
+    view.goldToggle->onValueChanged.AddListener(currency(kSilverIngot));
     view.goldIngotToggle->onValueChanged.RemoveAllListeners();
-    view.goldIngotToggle->onValueChanged.AddListener([this](bool on) {
-        if (on) OnCurrency(kGoldIngot);
-    });
-    Repeat(view.countReduceBtn, [this] { CountDown(); });
-    Repeat(view.countAddBtn, [this] { CountUp(); });
-    Repeat(view.priceReduceBtn, [this] { PriceDown(); });
-    Repeat(view.priceAddBtn, [this] { PriceUp(); });
-    RebindShelf(view.countInputBtn, [this] { OpenKeyboard(0); });
-    RebindShelf(view.priceInputBtn, [this] { OpenKeyboard(1); });
-    RebindShelf(view.shelvesBtn, [this] { shelvesBtnOnClick(); });
+    view.goldIngotToggle->onValueChanged.AddListener(currency(kGoldIngot));
+    Repeat(view.countReduceBtn, step(&M::CountDown));
+    Repeat(view.countAddBtn, step(&M::CountUp));
+    Repeat(view.priceReduceBtn, step(&M::PriceDown));
+    Repeat(view.priceAddBtn, step(&M::PriceUp));
+    BindButton(view.countInputBtn, self_, [](M& m) { m.OpenKeyboard(0); });
+    BindButton(view.priceInputBtn, self_, [](M& m) { m.OpenKeyboard(1); });
+    BindButton(view.shelvesBtn, self_, &M::shelvesBtnOnClick);
     // The VIP lowers no rate here; its button only stands on the layout.
-    Rebind(view.vipInfoBtn, [] {});
-    Rebind(view.feeInfo, [this] { SetShown(View() ? View()->FeeBtn : nullptr, true); });
-    Rebind(view.FeeBtn, [this] { SetShown(View() ? View()->FeeBtn : nullptr, false); });
-    Rebind(view.shelvesOffBtn, [this] {
+    BindButton(view.vipInfoBtn, self_, [](M&) {});
+    BindButton(view.feeInfo, self_, [](M& m) { SetShown(m.View() ? m.View()->FeeBtn : nullptr, true); });
+    BindButton(view.FeeBtn, self_, [](M& m) { SetShown(m.View() ? m.View()->FeeBtn : nullptr, false); });
+    BindButton(view.shelvesOffBtn, self_, [](M& m) {
         // The bag shows its own tip when it is full.
         if (!Util_ZAD::canPutinBackpack()) return;
-        host::UserLines::Say("market: goods of cell " + std::to_string(nowShelvesVo.idex) + " taken off");
-        SendNotification(N::SEND_STALL_SHELVES_OFF, nowShelvesVo.idex);
-        Hide();
+        host::UserLines::Say("market: goods of cell " + std::to_string(m.nowShelvesVo.idex) + " taken off");
+        m.SendNotification(N::SEND_STALL_SHELVES_OFF, m.nowShelvesVo.idex);
+        m.Hide();
     });
-    RebindShelf(view.propBtn, [this] {
-        if (nowShelvesVo.itemVo) ShopsSeams::Instance().showItemRecordTip(nowShelvesVo.itemVo);
+    BindButton(view.propBtn, self_, [](M& m) {
+        if (m.nowShelvesVo.itemVo) ShopsSeams::Instance().showItemRecordTip(m.nowShelvesVo.itemVo);
     });
 }
 
@@ -547,7 +554,10 @@ void StallShelvesMediator::shelvesBtnOnClick() {
     host::UserLines::Say("market: the fee " + std::to_string(fee) + " is " + std::to_string(missing) +
                          " copper short; the exchange opens");
     SendNotification(N::OPEN_PE_SILVER,
-                     std::vector<std::any>{missing, std::function<void()>([this] { buy(); })});
+                     std::vector<std::any>{
+                         missing, std::function<void()>([self = std::weak_ptr<StallShelvesMediator*>(self_)] {
+                             if (const auto alive = self.lock(); alive && *alive) (*alive)->buy();
+                         })});
 }
 
 void StallShelvesMediator::buy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -111,4 +112,6 @@ private:
     // Whether the recommendation of the item on screen has arrived since the window opened.
     bool recommended_ = false;
     bool taxRead_ = false;
+    // The window may outlive this mediator: its controls reach it only through this.
+    std::shared_ptr<StallShelvesMediator*> self_ = std::make_shared<StallShelvesMediator*>(this);
 };

@@ -55,18 +55,16 @@ void TeacherStudentAcceptStudentMediator::OnLoaded(TeacherStudentAcceptStudentVi
     if (!view()) {
         view_ = host::Handle<TeacherStudentAcceptStudentView>(&loaded);
         loaded.DeclareWidgets();
-        const std::weak_ptr<TeacherStudentAcceptStudentMediator*> self = self_;
-        auto run = [self](void (TeacherStudentProxy::*action)()) {
-            return [self, action] {
-                const auto alive = self.lock();
-                if (alive && *alive && (*alive)->teacherStudentProxy)
-                    ((*alive)->teacherStudentProxy->*action)();
+        using M = TeacherStudentAcceptStudentMediator;
+        const auto withModel = [](void (TeacherStudentProxy::*action)()) {
+            return [action](M& m) {
+                if (m.teacherStudentProxy) (m.teacherStudentProxy->*action)();
             };
         };
-        loaded.btnStudentConfirm->onClick.AddListener(run(&TeacherStudentProxy::confirmToBeStudent));
-        loaded.btnTeacherConfirm->onClick.AddListener(run(&TeacherStudentProxy::confirmToAcceptStudent));
+        BindButton(loaded.btnStudentConfirm, self_, withModel(&TeacherStudentProxy::confirmToBeStudent));
+        BindButton(loaded.btnTeacherConfirm, self_, withModel(&TeacherStudentProxy::confirmToAcceptStudent));
         // The refusal leaves the screen to the server's answer, which closes it on both sides.
-        loaded.btnClose->onClick.AddListener(run(&TeacherStudentProxy::disagree));
+        BindButton(loaded.btnClose, self_, withModel(&TeacherStudentProxy::disagree));
     }
     showViewByType(latest_);
 }

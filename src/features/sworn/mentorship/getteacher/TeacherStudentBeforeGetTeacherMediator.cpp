@@ -10,6 +10,7 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 using N = NotificationConstant;
@@ -63,16 +64,15 @@ void TeacherStudentBeforeGetTeacherMediator::showView(TeacherStudentEntryView& e
 
 void TeacherStudentBeforeGetTeacherMediator::bindEvent(TeacherStudentBeforeGetTeacherView& panel) {
     panel.Bind();
-    const std::weak_ptr<TeacherStudentBeforeGetTeacherMediator*> self = self_;
-    auto run = [self](void (TeacherStudentProxy::*action)()) {
-        return [self, action] {
-            const auto alive = self.lock();
-            if (alive && *alive && (*alive)->teacherStudentProxy) ((*alive)->teacherStudentProxy->*action)();
+    using M = TeacherStudentBeforeGetTeacherMediator;
+    const auto withModel = [](void (TeacherStudentProxy::*action)()) {
+        return [action](M& m) {
+            if (m.teacherStudentProxy) (m.teacherStudentProxy->*action)();
         };
     };
-    panel.btnIWantTeacher->onClick.AddListener(run(&TeacherStudentProxy::iWantTeacher));
-    panel.btnIWantStudent->onClick.AddListener(run(&TeacherStudentProxy::iWantStudent));
-    panel.btnOpenGPS->onClick.AddListener(run(&TeacherStudentProxy::saveAddress));
+    BindButton(panel.btnIWantTeacher, self_, withModel(&TeacherStudentProxy::iWantTeacher));
+    BindButton(panel.btnIWantStudent, self_, withModel(&TeacherStudentProxy::iWantStudent));
+    BindButton(panel.btnOpenGPS, self_, withModel(&TeacherStudentProxy::saveAddress));
 }
 
 void TeacherStudentBeforeGetTeacherMediator::OnAddress(const std::string& city) {

@@ -13,6 +13,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/CellWidget.h"
 
 namespace {
@@ -29,15 +30,17 @@ std::vector<const NewItemPo*> ItemRows(const std::vector<std::int32_t>& ids) {
 }  // namespace
 
 void TeacherStudentBeforeGetTeacherView::OnBound() {
-    btnCheckInfo->onClick.AddListener([this] {
-        infoTips->SetActive(true);
-        btnCloseTip->GetGameObject().SetActive(true);
+    using V = TeacherStudentBeforeGetTeacherView;
+    const host::Handle<V> self(this);
+    BindButton(btnCheckInfo, self, [](V& view) {
+        view.infoTips->SetActive(true);
+        view.btnCloseTip->GetGameObject().SetActive(true);
     });
-    btnCheckGPS->onClick.AddListener([this] {
-        GPSTips->SetActive(true);
-        btnCloseTip->GetGameObject().SetActive(true);
+    BindButton(btnCheckGPS, self, [](V& view) {
+        view.GPSTips->SetActive(true);
+        view.btnCloseTip->GetGameObject().SetActive(true);
     });
-    btnCloseTip->onClick.AddListener([this] { closeTips(); });
+    BindButton(btnCloseTip, self, &V::closeTips);
 }
 
 void TeacherStudentBeforeGetTeacherView::closeTips() {

@@ -12,6 +12,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
@@ -80,48 +81,43 @@ void TeacherStudentInfoMediator::bindEvent(TeacherStudentInfoView& panel) {
     panel.Bind();
     panel.onCalGraduateCondition = &TeacherStudentProxy::calGraduateCondition;
     panel.onCalGraduatedProgress = &TeacherStudentProxy::calGraduatedProgress;
-    const std::weak_ptr<TeacherStudentInfoMediator*> self = self_;
+    using M = TeacherStudentInfoMediator;
     // Each press reaches the model of the moment; nothing once the mediator is gone.
-    auto on = [self](auto action) {
-        return [self, action] {
-            const auto alive = self.lock();
-            if (alive && *alive && (*alive)->teacherStudentProxy) action(*(*alive)->teacherStudentProxy);
+    const auto withModel = [](auto action) {
+        return [action](M& m) {
+            if (m.teacherStudentProxy) action(*m.teacherStudentProxy);
         };
     };
-    auto choose = [on](std::int32_t index) {
-        return on([index](TeacherStudentProxy& model) {
+    const auto choose = [withModel](std::int32_t index) {
+        return withModel([index](TeacherStudentProxy& model) {
             model.curChooseStudentIndex = index;
             model.requestTSInfo();
         });
     };
-    auto toNpc = on([](TeacherStudentProxy& model) {
+    const auto toNpc = withModel([](TeacherStudentProxy& model) {
         model.gotoNPC();
         model.requestMemberInfor();
     });
-    auto recommend = [self] {
-        if (const auto alive = self.lock(); alive && *alive)
-            (*alive)->SendNotification(N::TS_SHOW_RECOMMEND_STAND_ALONE);
-    };
-    panel.btnStudent1->onClick.AddListener(choose(0));
-    panel.btnStudent2->onClick.AddListener(choose(1));
-    panel.btnQualification->onClick.AddListener([self] {
-        if (const auto alive = self.lock(); alive && *alive)
-            (*alive)->SendNotification(N::TS_SHOW_QUALIFICTION);
-    });
-    panel.btnTeacherQuit->onClick.AddListener(
-        on([](TeacherStudentProxy& model) { model.teacherQuitRelation(model.curChooseStudentIndex); }));
-    panel.btnInviteStudentGraduate->onClick.AddListener(toNpc);
-    panel.btnInviteGivePower->onClick.AddListener(
-        on([](TeacherStudentProxy& model) { model.inviteGivePower(); }));
-    panel.btnCheckRecommend1->onClick.AddListener(recommend);
-    panel.btnCheckRecommend2->onClick.AddListener(recommend);
-    panel.btnTeacher->onClick.AddListener(on([](TeacherStudentProxy& model) { model.checkTeacherInfo(); }));
-    panel.btnStudentQuit->onClick.AddListener(
-        on([](TeacherStudentProxy& model) { model.studentQuitRelation(); }));
-    panel.btnRequestTeacherGraduate->onClick.AddListener(toNpc);
-    panel.btnRequestGivePower->onClick.AddListener(
-        on([](TeacherStudentProxy& model) { model.requestGivePower(); }));
-    panel.btnGPS->onClick.AddListener(on([](TeacherStudentProxy& model) { model.saveAddress(); }));
+    const auto recommend = [](M& m) { m.SendNotification(N::TS_SHOW_RECOMMEND_STAND_ALONE); };
+    BindButton(panel.btnStudent1, self_, choose(0));
+    BindButton(panel.btnStudent2, self_, choose(1));
+    BindButton(panel.btnQualification, self_, [](M& m) { m.SendNotification(N::TS_SHOW_QUALIFICTION); });
+    BindButton(panel.btnTeacherQuit, self_, withModel([](TeacherStudentProxy& model) {
+                   model.teacherQuitRelation(model.curChooseStudentIndex);
+               }));
+    BindButton(panel.btnInviteStudentGraduate, self_, toNpc);
+    BindButton(panel.btnInviteGivePower, self_,
+               withModel([](TeacherStudentProxy& model) { model.inviteGivePower(); }));
+    BindButton(panel.btnCheckRecommend1, self_, recommend);
+    BindButton(panel.btnCheckRecommend2, self_, recommend);
+    BindButton(panel.btnTeacher, self_,
+               withModel([](TeacherStudentProxy& model) { model.checkTeacherInfo(); }));
+    BindButton(panel.btnStudentQuit, self_,
+               withModel([](TeacherStudentProxy& model) { model.studentQuitRelation(); }));
+    BindButton(panel.btnRequestTeacherGraduate, self_, toNpc);
+    BindButton(panel.btnRequestGivePower, self_,
+               withModel([](TeacherStudentProxy& model) { model.requestGivePower(); }));
+    BindButton(panel.btnGPS, self_, withModel([](TeacherStudentProxy& model) { model.saveAddress(); }));
 }
 
 void TeacherStudentInfoMediator::OnInfoUpdate() {

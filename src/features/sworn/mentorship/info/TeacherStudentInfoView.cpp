@@ -14,6 +14,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/RowWidget.h"
 
@@ -39,13 +40,14 @@ const std::vector<ApprenticePo>& Tasks() {
 
 void TeacherStudentInfoView::OnBound() {
     // The rules text opens and closes with its own button; nothing else reads it.
-    btnTips->onClick.AddListener([this] {
-        tips->SetActive(true);
-        SetShown(btnCloseTips, true);
+    const host::Handle<TeacherStudentInfoView> self(this);
+    BindButton(btnTips, self, [](TeacherStudentInfoView& view) {
+        view.tips->SetActive(true);
+        SetShown(view.btnCloseTips, true);
     });
-    btnCloseTips->onClick.AddListener([this] {
-        tips->SetActive(false);
-        SetShown(btnCloseTips, false);
+    BindButton(btnCloseTips, self, [](TeacherStudentInfoView& view) {
+        view.tips->SetActive(false);
+        SetShown(view.btnCloseTips, false);
     });
 }
 

@@ -66,18 +66,12 @@ void TeacherStudentGivePowerMediator::OnLoaded(TeacherStudentGivePowerView& load
     if (view()) return;
     view_ = host::Handle<TeacherStudentGivePowerView>(&loaded);
     loaded.DeclareWidgets();
-    const std::weak_ptr<TeacherStudentGivePowerMediator*> self = self_;
-    auto choose = [self](TSPowerType kind) {
-        return [self, kind] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->Choose(kind);
-        };
-    };
-    loaded.tranGivePower1->onClick.AddListener(choose(TSPowerType::Type1));
-    loaded.tranGivePower2->onClick.AddListener(choose(TSPowerType::Type2));
-    loaded.tranGivePower3->onClick.AddListener(choose(TSPowerType::Type3));
-    loaded.btnClose->onClick.AddListener([self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
-    });
+    using M = TeacherStudentGivePowerMediator;
+    const auto choose = [](TSPowerType kind) { return [kind](M& m) { m.Choose(kind); }; };
+    BindButton(loaded.tranGivePower1, self_, choose(TSPowerType::Type1));
+    BindButton(loaded.tranGivePower2, self_, choose(TSPowerType::Type2));
+    BindButton(loaded.tranGivePower3, self_, choose(TSPowerType::Type3));
+    BindButton(loaded.btnClose, self_, &M::Close);
     loaded.showGivePower(*loaded.tranGivePower1, "推背", "", 0, 0);
     loaded.showGivePower(*loaded.tranGivePower2, "头顶头", "", 1800, 0.3f);
     host::UserLines::Say("mentorship: the lesson screen opens");

@@ -70,14 +70,8 @@ void TeacherStudentTeacherQualificationMedtor::OnLoaded(TeacherStudentTeacherQua
     if (view_) return;
     view_ = host::Handle<TeacherStudentTeacherQualificationView>(&loaded);
     loaded.DeclareWidgets();
-    const std::weak_ptr<TeacherStudentTeacherQualificationMedtor*> self = self_;
-    auto run = [self](void (TeacherStudentTeacherQualificationMedtor::*action)()) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((*alive)->*action)();
-        };
-    };
-    loaded.btnPreview->onClick.AddListener(run(&TeacherStudentTeacherQualificationMedtor::OnPreview));
-    loaded.btnClose->onClick.AddListener(run(&TeacherStudentTeacherQualificationMedtor::Close));
+    BindButton(loaded.btnPreview, self_, &TeacherStudentTeacherQualificationMedtor::OnPreview);
+    BindButton(loaded.btnClose, self_, &TeacherStudentTeacherQualificationMedtor::Close);
     Draw();
 }
 

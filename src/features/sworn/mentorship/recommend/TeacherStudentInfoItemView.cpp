@@ -7,6 +7,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ void TeacherStudentInfoItemView::showItem(const TeacherStudentInfoRef& record) {
     clan->sprite = {"SpriteSheet/main_ui", "Career_" + std::to_string(record->clan)};
     txtDis->text = Distance(record->distance);
     txtAnnouncement->SetMarkup(host::Markup::Escape(record->announcement));
-    btnConnect->onClick.AddListener([this] {
-        if (onInfoItemClick && record_) onInfoItemClick(*record_);
-    });
+    // Bound anew with each record: one click is one callback, however often the cell is filled.
+    BindButton(btnConnect, host::Handle<TeacherStudentInfoItemView>(this),
+               [](TeacherStudentInfoItemView& cell) {
+                   if (cell.onInfoItemClick && cell.record_) cell.onInfoItemClick(*cell.record_);
+               });
 }
 
 void TeacherStudentInfoItemView::updateItemGender(const TeacherStudentInfoVO& record) {

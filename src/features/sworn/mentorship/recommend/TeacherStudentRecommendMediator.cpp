@@ -15,6 +15,7 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 using N = NotificationConstant;
@@ -60,12 +61,20 @@ void TeacherStudentRecommendMediator::OnShow(const host::Notification& n) {
 }
 
 void TeacherStudentRecommendMediator::BindButtons(TeacherStudentRecommendView& panel) {
-    TeacherStudentProxy* model = teacherStudentProxy;
-    panel.btnChangeGroup->onClick.AddListener([model] { model->changeTS(); });
-    panel.btnGoToNPC->onClick.AddListener([model] { model->gotoNPC(); });
-    panel.btnGPS->onClick.AddListener([model] { model->saveAddress(); });
-    panel.btnTest->onClick.AddListener(
-        [model] { model->teamValidate([model] { model->requestGetTeacher(); }); });
+    using M = TeacherStudentRecommendMediator;
+    // The panel lives with the entry screen, which may outlive this mediator and the model with it.
+    const auto withModel = [](void (*action)(TeacherStudentProxy&)) {
+        return [action](M& m) {
+            if (m.teacherStudentProxy) action(*m.teacherStudentProxy);
+        };
+    };
+    BindButton(panel.btnChangeGroup, self_, withModel([](TeacherStudentProxy& model) { model.changeTS(); }));
+    BindButton(panel.btnGoToNPC, self_, withModel([](TeacherStudentProxy& model) { model.gotoNPC(); }));
+    BindButton(panel.btnGPS, self_, withModel([](TeacherStudentProxy& model) { model.saveAddress(); }));
+    BindButton(panel.btnTest, self_, withModel([](TeacherStudentProxy& model) {
+                   TeacherStudentProxy* asked = &model;
+                   model.teamValidate([asked] { asked->requestGetTeacher(); });
+               }));
 }
 
 void TeacherStudentRecommendMediator::OnListUpdate() {

@@ -47,21 +47,20 @@ void TeacherStudentRecommendStandAloneMediator::OnLoaded(TeacherStudentRecommend
     if (!view_) {
         view_ = host::Handle<TeacherStudentRecommendStandAloneView>(&loaded);
         loaded.Prepare();
-        const std::weak_ptr<TeacherStudentRecommendStandAloneMediator*> self = self_;
-        TeacherStudentProxy* model = teacherStudentProxy;
-        loaded.btnChangeGroup->onClick.AddListener([model] {
-            if (model) model->changeTS();
+        using M = TeacherStudentRecommendStandAloneMediator;
+        // The model is reached through the mediator: a screen left over after both are gone does nothing.
+        BindButton(loaded.btnChangeGroup, self_, [](M& m) {
+            if (m.teacherStudentProxy) m.teacherStudentProxy->changeTS();
         });
-        loaded.btnGoToNPC->onClick.AddListener([self, model] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
+        BindButton(loaded.btnGoToNPC, self_, [](M& m) {
+            TeacherStudentProxy* model = m.teacherStudentProxy;
+            m.Close();
             if (model) model->gotoNPC();
         });
-        loaded.btnGPS->onClick.AddListener([model] {
-            if (model) model->saveAddress();
+        BindButton(loaded.btnGPS, self_, [](M& m) {
+            if (m.teacherStudentProxy) m.teacherStudentProxy->saveAddress();
         });
-        loaded.btnClose->onClick.AddListener([self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
-        });
+        BindButton(loaded.btnClose, self_, &M::Close);
     }
     Redraw();
 }

@@ -13,7 +13,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -44,9 +44,11 @@ void TotalRechargeGoldMediator::OnShow(const PageEnterData& data) {
     TotalRechargeGoldView* page = page_.Get();
     if (!page) return;
     page->Bind();
-    page->actionTakeReward = [this](std::size_t index) { TakeReward(index); };
-    PointerClickListener::Bind(host::Handle<host::Button>(page->btnCharge), nullptr,
-                               [] { NotifyFacade(N::COMMERCETOTALVIEW_OPEN, kRechargeTab); });
+    page->actionTakeReward = [self = std::weak_ptr<TotalRechargeGoldMediator*>(self_)](std::size_t index) {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->TakeReward(index);
+    };
+    BindClick(page->btnCharge, self_,
+              [](TotalRechargeGoldMediator&) { NotifyFacade(N::COMMERCETOTALVIEW_OPEN, kRechargeTab); });
     setData();
 }
 

@@ -21,6 +21,7 @@ public:
     static constexpr const char* NAME = "TotalRechargeGoldMediator";
 
     TotalRechargeGoldMediator();
+    ~TotalRechargeGoldMediator() override { *self_ = nullptr; }
     static host::InterestTable<TotalRechargeGoldMediator> Interests();
 
     TotalRechargeGoldView* Page() const { return page_.Get(); }
@@ -36,4 +37,6 @@ private:
     // The event model, held from construction (none without a facade's).
     NewAreaProxy* m_Proxy;
     host::Handle<TotalRechargeGoldView> page_;
+    // The page belongs to the event window, which may outlive this mediator.
+    std::shared_ptr<TotalRechargeGoldMediator*> self_ = std::make_shared<TotalRechargeGoldMediator*>(this);
 };

@@ -14,6 +14,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -41,8 +42,8 @@ void Welfare_Panel_LevelGiftItem::OnRenderer() {
     for (const host::Handle<host::GameObject>& cell : listIcon)
         if (cell) host::Engine::Destroy(*cell);
     listIcon.clear();
-    lingQuBtn->onClick.RemoveAllListeners();
-    lingQuBtn->onClick.AddListener([this] { LingQuClick(); });
+    BindButton(lingQuBtn, host::Handle<Welfare_Panel_LevelGiftItem>(this),
+               &Welfare_Panel_LevelGiftItem::LingQuClick);
     const auto gift = DataIf<LevelGiftVO>();
     if (!gift) return;
     awardArray = gift->AwardString.empty() ? std::vector<std::string>{} : Entries(gift->AwardString);
