@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
@@ -72,11 +73,14 @@ void CompeteDesk::AttachTo(GameServer& server) {
 }
 
 std::optional<GameServer::PeerId> CompeteDesk::PeerOf(const GameServer& server, std::int64_t roleId) const {
-    for (const GameServer::PeerId peer : server.Peers()) {
-        const std::optional<Player> player = players_ ? players_(peer) : std::nullopt;
-        if (player && player->roleId == roleId) return peer;
-    }
-    return std::nullopt;
+    if (!players_) return std::nullopt;
+    const std::vector<GameServer::PeerId> peers =
+        PeersOf(server, [this](GameServer::PeerId peer) -> std::optional<std::int64_t> {
+            const std::optional<Player> player = players_(peer);
+            return player ? std::optional(player->roleId) : std::nullopt;
+        }, roleId);
+    if (peers.empty()) return std::nullopt;
+    return peers.front();
 }
 
 void CompeteDesk::ChallengeFrom(GameServer& server, GameServer::PeerId peer) {

@@ -120,12 +120,8 @@ void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {
         const Role& role = RoleFor(*roleId);
         sends.push_back(List(role.owned, role.level, role.points));
         sends.push_back(Look(*roleId, role.owned));
-        for (const GameServer::PeerId other : server.Peers()) {
-            if (other == peer) continue;
-            const std::optional<std::int64_t> otherRole = roles_(other);
-            if (otherRole && *otherRole != *roleId)
-                sends.push_back(Look(*otherRole, RoleFor(*otherRole).owned));
-        }
+        for (const auto& [other, otherRole] : RolesOfPeers(server, roles_))
+            if (other != peer && otherRole != *roleId) sends.push_back(Look(otherRole, RoleFor(otherRole).owned));
     }
     server.Send(sends);
 }

@@ -130,19 +130,8 @@ std::optional<TeamDesk::Team> ParadeScript::TwoOf(GameServer& server, std::int64
     return team;
 }
 
-std::vector<GameServer::PeerId> ParadeScript::PeersOf(GameServer& server, const TeamDesk::Team& team) const {
-    std::vector<GameServer::PeerId> peers;
-    for (GameServer::PeerId peer : server.Peers()) {
-        const std::optional<std::int64_t> role = roles_ ? roles_(peer) : std::nullopt;
-        if (!role) continue;
-        for (const TeamDesk::Member& member : team.members)
-            if (member.player.roleId == *role) peers.push_back(peer);
-    }
-    return peers;
-}
-
 void ParadeScript::ToMembers(GameServer& server, const TeamDesk::Team& team, const Bytes& payload) const {
-    for (GameServer::PeerId peer : PeersOf(server, team)) server.SendTo(peer, payload);
+    for (GameServer::PeerId peer : PeersOfAny(server, roles_, team.Roles())) server.SendTo(peer, payload);
 }
 
 bool ParadeScript::PartnerIn(const TeamDesk::Team& team) const {
@@ -338,7 +327,7 @@ void ParadeScript::OnTaskAgree(GameServer& server, const Bytes& payload) {
         Payload(PO::CMD_MARRY_RAID_ENTER),
         Payload(PO::CMD_MARRY_RAID_SCORE, Varint(88)),
     };
-    for (GameServer::PeerId peer : PeersOf(server, *team)) {
+    for (GameServer::PeerId peer : PeersOfAny(server, roles_, team->Roles())) {
         int second = 0;
         for (const Bytes& message : script) Later(peer, message, now + std::chrono::seconds(second++));
     }

@@ -98,12 +98,10 @@ void WeddingCeremony::Start(GameServer& server, const Spouse& husband, const Spo
     present_.clear();
     const Bytes invitation = Invitation(husband, wife);
     std::vector<GameServer::PeerId> couple;
-    for (GameServer::PeerId peer : server.Peers()) {
-        const std::optional<std::int64_t> role = roles_ ? roles_(peer) : std::nullopt;
-        if (!role) continue;
-        if (*role == husband.roleId || *role == wife.roleId)
+    for (const auto& [peer, role] : RolesOfPeers(server, roles_)) {
+        if (role == husband.roleId || role == wife.roleId)
             couple.push_back(peer);
-        else if (std::find(guests.begin(), guests.end(), *role) != guests.end())
+        else if (std::find(guests.begin(), guests.end(), role) != guests.end())
             server.SendTo(peer, invitation);
     }
     for (GameServer::PeerId peer : couple) EnterLocked(server, peer, now);

@@ -22,6 +22,17 @@ using SceneOfPeer = std::function<std::optional<std::int32_t>(GameServer::PeerId
 
 // The open connections that play the role, oldest first; none without a lookup.
 std::vector<GameServer::PeerId> PeersOf(const GameServer& server, const RoleOfPeer& roles, std::int64_t role);
+// The open connections that play any of the roles, oldest first whatever the roles' order (a
+// couple, a team); none without a lookup.
+std::vector<GameServer::PeerId> PeersOfAny(const GameServer& server, const RoleOfPeer& roles,
+                                           const std::vector<std::int64_t>& wanted);
+// Every open connection that plays a role, with the role it plays, oldest first; none without a
+// lookup. Each connection's role is asked once.
+struct PeerRole {
+    GameServer::PeerId peer = 0;
+    std::int64_t role = 0;
+};
+std::vector<PeerRole> RolesOfPeers(const GameServer& server, const RoleOfPeer& roles);
 
 // What every desk of the realm shares: answers on the server's reader threads and the realm's loop
 // reach its state under one lock; the realm executable has it print each request; and the sends it

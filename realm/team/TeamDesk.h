@@ -69,6 +69,13 @@ public:
         std::vector<Player> applicants;
         // The member who applied to lead, until the captain answers.
         std::int64_t leadApplicant = 0;
+
+        // The members' roles, in the team's order.
+        std::vector<std::int64_t> Roles() const {
+            std::vector<std::int64_t> roles;
+            for (const Member& member : members) roles.push_back(member.player.roleId);
+            return roles;
+        }
     };
 
     // Who plays on a connection; none before its role entered.
