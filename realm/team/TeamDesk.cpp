@@ -544,16 +544,25 @@ void TeamDesk::Deliver(GameServer& server, const std::vector<Out>& out) {
     }
 }
 
-std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group,
-                                  std::int32_t minLv, std::int32_t maxLv) {
+template <class Change>
+bool TeamDesk::Scripted(GameServer& server, Change change) {
     auto online = Online(server, nullptr);
     std::vector<Out> out;
-    std::int32_t id = 0;
     {
         std::lock_guard lock(mutex_);
         online_ = std::move(online);
+        if (!change(out)) return false;
+    }
+    Deliver(server, out);
+    return true;
+}
+
+std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group,
+                                  std::int32_t minLv, std::int32_t maxLv) {
+    std::int32_t id = 0;
+    Scripted(server, [&](std::vector<Out>& out) {
         const Player* player = Known(captain);
-        if (!player || TeamWith(captain, group)) return 0;
+        if (!player || TeamWith(captain, group)) return false;
         Team team;
         team.id = id = nextId_++;
         team.group = group;
@@ -566,63 +575,44 @@ std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std:
         teams_.push_back(team);
         out.push_back({captain, Payload(group ? PO::CMD_GROUP_CREATE : PO::CMD_ORGANIZE_CREATE,
                                         TeamRecord(team, false))});
-    }
-    Deliver(server, out);
+        return true;
+    });
     return id;
 }
 
 bool TeamDesk::Invite(GameServer& server, std::int64_t inviter, std::int64_t invitee) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         const Player* from = Known(inviter);
         Team* team = TeamWith(inviter, false);
         if (!from || !team) return false;
         out.push_back({invitee, Candidates(PO::CMD_ORGANIZE_APPLY_LIST, 2, team->id, {*from}, true)});
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 bool TeamDesk::Join(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         Team* team = Find(teamId);
         const Player* player = Known(roleId);
         if (!team || !player || TeamWith(roleId, team->group)) return false;
         team->members.push_back({*player, false, false});
         InfoToMembers(*team, out);
         FirstRecord(*team, roleId, out);
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 bool TeamDesk::TransferLeader(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         Team* team = Find(teamId);
         if (!team || TeamWith(roleId, team->group) != team) return false;
         Lead(*team, roleId, out);
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 bool TeamDesk::Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         Team* team = Find(teamId);
         const Player* player = Known(roleId);
         if (!team || !player || TeamWith(roleId, team->group)) return false;
@@ -632,9 +622,8 @@ bool TeamDesk::Apply(GameServer& server, std::int32_t teamId, std::int64_t roleI
         out.push_back(
             {team->captain, Candidates(team->group ? PO::CMD_GROUP_APPLY_LIST : PO::CMD_ORGANIZE_APPLY_LIST,
                                        1, team->id, {*player}, !team->group)});
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 }  // namespace realm

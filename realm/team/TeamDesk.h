@@ -135,6 +135,10 @@ private:
     // Runs under the lock: the answers to one request, each to a role.
     void Answer(std::int32_t id, const Bytes& payload, const Player& sender, std::vector<Out>& out);
     void Deliver(GameServer& server, const std::vector<Out>& out);
+    // What a scripted player does: `change(out)` runs under the lock against who is online now and
+    // gives false to refuse, which sends nothing; else what it left in `out` is delivered.
+    template <class Change>
+    bool Scripted(GameServer& server, Change change);
 
     Team* Find(std::int32_t teamId);
     Team* TeamWith(std::int64_t roleId, bool group);
