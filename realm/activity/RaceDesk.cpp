@@ -54,10 +54,7 @@ void RaceDesk::PlaceNpcs(SceneHandshake& scene) const {
         if (npc != 0) scene.others.push_back(SceneHandshake::Make(uid++, 2, at.first, at.second, npc));
 }
 
-void RaceDesk::SayOnHudReady(std::vector<Bytes> payloads) {
-    std::lock_guard lock(mutex_);
-    onHudReady_ = std::move(payloads);
-}
+void RaceDesk::SayOnHudReady(std::vector<Bytes> payloads) { SetLocked(onHudReady_, std::move(payloads)); }
 
 std::vector<RaceDesk::Accepted> RaceDesk::accepted() const {
     std::lock_guard lock(mutex_);

@@ -31,10 +31,7 @@ constexpr std::uint8_t kWin = 1, kLose = 2;
 
 CompeteDesk::CompeteDesk(PlayerOfPeer players) : players_(std::move(players)) {}
 
-void CompeteDesk::SetDuellist(Player duellist) {
-    std::lock_guard lock(mutex_);
-    duellist_ = std::move(duellist);
-}
+void CompeteDesk::SetDuellist(Player duellist) { SetLocked(duellist_, std::move(duellist)); }
 
 Bytes CompeteDesk::Invite(const Player& from) {
     return Payload(ProtocolOut::CMD_CHALLENGE_INVITE,

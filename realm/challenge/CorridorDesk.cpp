@@ -109,10 +109,7 @@ Bytes CorridorDesk::FloorNpcs() {
          SceneHandshake::Make(kPreviousFloorNpcUid, 2, kPreviousFloorX, kPreviousFloorZ, kPreviousFloorNpc)});
 }
 
-void CorridorDesk::SetStartRecord(Record record) {
-    std::lock_guard lock(mutex_);
-    start_ = std::move(record);
-}
+void CorridorDesk::SetStartRecord(Record record) { SetLocked(start_, std::move(record)); }
 
 void CorridorDesk::AddCues(std::vector<Cue> cues) {
     std::lock_guard lock(mutex_);

@@ -29,10 +29,7 @@ Bytes GoldCopyDesk::TowerFinish(std::int32_t floor) {
     return Payload(ProtocolOut::CMD_TOWER_FINISH, SignedVarint(floor));
 }
 
-void GoldCopyDesk::AttachTo(GameServer& server) {
-    std::lock_guard lock(mutex_);
-    server_ = &server;
-}
+void GoldCopyDesk::AttachTo(GameServer& server) { SetLocked(server_, &server); }
 
 void GoldCopyDesk::Play(GameServer::PeerId peer) {
     // The first floor shows, rolls on to the second after a few seconds and closes; the second

@@ -107,10 +107,7 @@ void ChatDesk::SetSpeakers(std::function<std::optional<Speaker>(GameServer::Peer
     std::lock_guard lock(mutex_);
     speakers_ = std::move(speakers);
 }
-void ChatDesk::SetSceneOf(SceneOfPeer sceneOf) {
-    std::lock_guard lock(mutex_);
-    sceneOf_ = std::move(sceneOf);
-}
+void ChatDesk::SetSceneOf(SceneOfPeer sceneOf) { SetLocked(sceneOf_, std::move(sceneOf)); }
 void ChatDesk::SetTeamOf(std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf) {
     std::lock_guard lock(mutex_);
     teamOf_ = std::move(teamOf);
@@ -339,10 +336,7 @@ void ChatDesk::Answer(GameServer& server, const Bytes& payload) {
     }
 }
 
-void ChatDesk::SetVoiceEcho(std::optional<Speaker> echo) {
-    std::lock_guard lock(mutex_);
-    voiceEcho_ = std::move(echo);
-}
+void ChatDesk::SetVoiceEcho(std::optional<Speaker> echo) { SetLocked(voiceEcho_, std::move(echo)); }
 
 void ChatDesk::AttachTo(GameServer& server) {
     server.On(kSend, [this](GameServer& to, std::int32_t, const Bytes& payload) { Answer(to, payload); });

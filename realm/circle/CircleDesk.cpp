@@ -36,20 +36,14 @@ std::string Field(const std::string& text) { return text == "-" ? std::string() 
 
 CircleDesk::CircleDesk(RoleOfPeer roles) : roles_(std::move(roles)) {}
 
-void CircleDesk::SetFixture(Fixture fixture) {
-    std::lock_guard lock(mutex_);
-    fixture_ = std::move(fixture);
-}
+void CircleDesk::SetFixture(Fixture fixture) { SetLocked(fixture_, std::move(fixture)); }
 
 void CircleDesk::SetNames(std::function<std::string(std::int64_t role)> names) {
     std::lock_guard lock(mutex_);
     names_ = std::move(names);
 }
 
-void CircleDesk::SetPush(std::optional<double> seconds) {
-    std::lock_guard lock(mutex_);
-    push_ = seconds;
-}
+void CircleDesk::SetPush(std::optional<double> seconds) { SetLocked(push_, seconds); }
 
 std::vector<Bytes> CircleDesk::Requests() const {
     std::lock_guard lock(mutex_);

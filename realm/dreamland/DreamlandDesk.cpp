@@ -104,10 +104,7 @@ void DreamlandDesk::SetPoints(std::int32_t dreamland, std::int32_t ringQuest) {
     ringQuestPoints_ = ringQuest;
 }
 
-void DreamlandDesk::SetRoleName(RoleName source) {
-    std::lock_guard lock(mutex_);
-    roleName_ = std::move(source);
-}
+void DreamlandDesk::SetRoleName(RoleName source) { SetLocked(roleName_, std::move(source)); }
 
 void DreamlandDesk::AddCues(std::vector<Cue> cues) {
     std::lock_guard lock(mutex_);

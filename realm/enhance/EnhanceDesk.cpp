@@ -166,10 +166,7 @@ void EnhanceDesk::AttachTo(GameServer& server) {
         [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnStage(from, id, payload); });
 }
 
-void EnhanceDesk::SetMadeHere(MadeHere madeHere) {
-    std::lock_guard lock(mutex_);
-    madeHere_ = std::move(madeHere);
-}
+void EnhanceDesk::SetMadeHere(MadeHere madeHere) { SetLocked(madeHere_, std::move(madeHere)); }
 
 std::vector<EnhanceDesk::Request> EnhanceDesk::Requests() const {
     std::lock_guard lock(mutex_);

@@ -29,10 +29,7 @@ DressDesk::Owned* Find(std::vector<DressDesk::Owned>& owned, std::int32_t id) {
 DressDesk::DressDesk(RoleOfPeer roles, SceneOfPeer scenes, std::function<std::int32_t()> nowSeconds)
     : roles_(std::move(roles)), scenes_(std::move(scenes)), now_(std::move(nowSeconds)) {}
 
-void DressDesk::SetRefuse(std::optional<std::int32_t> id) {
-    std::lock_guard lock(mutex_);
-    refuse_ = id;
-}
+void DressDesk::SetRefuse(std::optional<std::int32_t> id) { SetLocked(refuse_, id); }
 
 std::vector<DressDesk::Request> DressDesk::Requests() const {
     std::lock_guard lock(mutex_);

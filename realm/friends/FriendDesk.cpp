@@ -82,10 +82,7 @@ FriendDesk::FriendDesk() {
     applicants_ = {players_[4], players_[5]};
 }
 
-void FriendDesk::SetTiming(Timing timing) {
-    std::lock_guard lock(mutex_);
-    timing_ = timing;
-}
+void FriendDesk::SetTiming(Timing timing) { SetLocked(timing_, timing); }
 
 std::vector<FriendDesk::Request> FriendDesk::Requests() const {
     std::lock_guard lock(mutex_);

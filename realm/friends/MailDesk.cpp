@@ -26,10 +26,7 @@ MailDesk::MailDesk() {
     };
 }
 
-void MailDesk::SetLaterMail(double seconds) {
-    std::lock_guard lock(mutex_);
-    laterMail_ = seconds;
-}
+void MailDesk::SetLaterMail(double seconds) { SetLocked(laterMail_, seconds); }
 
 std::vector<MailDesk::Mail> MailDesk::Box() const {
     std::lock_guard lock(mutex_);

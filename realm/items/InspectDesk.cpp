@@ -97,10 +97,7 @@ InspectDesk::InspectDesk(std::vector<Role> roles) {
     for (Role& role : roles) roles_[role.id] = std::move(role);
 }
 
-void InspectDesk::SetOnline(Online online) {
-    std::lock_guard lock(mutex_);
-    online_ = std::move(online);
-}
+void InspectDesk::SetOnline(Online online) { SetLocked(online_, std::move(online)); }
 
 void InspectDesk::AddRole(Role role) {
     std::lock_guard lock(mutex_);

@@ -74,10 +74,7 @@ void MedicineDesk::AttachTo(GameServer& server) {
         [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void MedicineDesk::SetGains(std::vector<ScriptedGain> gains) {
-    std::lock_guard lock(mutex_);
-    gains_ = std::move(gains);
-}
+void MedicineDesk::SetGains(std::vector<ScriptedGain> gains) { SetLocked(gains_, std::move(gains)); }
 
 std::vector<MedicineDesk::Request> MedicineDesk::Requests() const {
     std::lock_guard lock(mutex_);

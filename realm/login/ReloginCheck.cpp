@@ -14,10 +14,7 @@ void ReloginCheck::AttachTo(GameServer& server) {
               [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void ReloginCheck::SetSilent(bool silent) {
-    std::lock_guard lock(mutex_);
-    silent_ = silent;
-}
+void ReloginCheck::SetSilent(bool silent) { SetLocked(silent_, silent); }
 
 std::optional<ReloginCheck::Request> ReloginCheck::Parse(const Bytes& payload) {
     if (!IsCommand(payload, ProtocolIn::CMD_LOGIN)) return std::nullopt;

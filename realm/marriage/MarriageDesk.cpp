@@ -62,25 +62,13 @@ WeddingCeremony::Spouse SpouseOf(const TeamDesk::Player& player) {
 MarriageDesk::MarriageDesk(TeamDesk& teams, PartnerPlayer& partner, RoleOfPeer roles, AccountOfPeer accounts)
     : teams_(teams), partner_(partner), roles_(std::move(roles)), accounts_(std::move(accounts)) {}
 
-void MarriageDesk::SetMarried(std::optional<Married> married) {
-    std::lock_guard lock(mutex_);
-    married_ = std::move(married);
-}
+void MarriageDesk::SetMarried(std::optional<Married> married) { SetLocked(married_, std::move(married)); }
 
-void MarriageDesk::SetRosesShort(std::int32_t count) {
-    std::lock_guard lock(mutex_);
-    rosesShort_ = count;
-}
+void MarriageDesk::SetRosesShort(std::int32_t count) { SetLocked(rosesShort_, count); }
 
-void MarriageDesk::SetLoverName(NameOfRole names) {
-    std::lock_guard lock(mutex_);
-    names_ = std::move(names);
-}
+void MarriageDesk::SetLoverName(NameOfRole names) { SetLocked(names_, std::move(names)); }
 
-void MarriageDesk::OnWeddingStart(WeddingStart start) {
-    std::lock_guard lock(mutex_);
-    start_ = std::move(start);
-}
+void MarriageDesk::OnWeddingStart(WeddingStart start) { SetLocked(start_, std::move(start)); }
 
 std::vector<Bytes> MarriageDesk::Requests() const {
     std::lock_guard lock(mutex_);

@@ -45,10 +45,7 @@ ParadeScript::ParadeScript(TeamDesk& teams, const PartnerPlayer& partner, RoleOf
                            SceneOfPeer scenes)
     : teams_(teams), partner_(partner), roles_(std::move(roles)), scenes_(std::move(scenes)) {}
 
-void ParadeScript::SetOptions(const Options& options) {
-    std::lock_guard lock(mutex_);
-    paradeSeconds_ = options.paradeSeconds;
-}
+void ParadeScript::SetOptions(const Options& options) { SetLocked(paradeSeconds_, options.paradeSeconds); }
 
 Bytes ParadeScript::WeddingList(std::int32_t weddingId, const Couple& c) {
     return Payload(PO::CMD_MARRY_LIST,

@@ -51,10 +51,7 @@ bool WeddingCeremony::Options::Take(int& i, int argc, char** argv, std::string& 
 
 WeddingCeremony::WeddingCeremony(RoleOfPeer roles) : roles_(std::move(roles)) {}
 
-void WeddingCeremony::SetOptions(const Options& options) {
-    std::lock_guard lock(mutex_);
-    options_ = options;
-}
+void WeddingCeremony::SetOptions(const Options& options) { SetLocked(options_, options); }
 
 Bytes WeddingCeremony::Invitation(const Spouse& husband, const Spouse& wife) {
     return Payload(P::CMD_MARRY_INVITE,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "realm/net/Frames.h"
@@ -73,6 +74,13 @@ protected:
         server = server_;
         print = print_;
         return TakeDue(due, std::chrono::steady_clock::now());
+    }
+    // One of the desk's settings, set under its lock: the realm sets them while attaching, the
+    // tests while the desk answers.
+    template <class Field, class Value>
+    void SetLocked(Field& field, Value&& value) {
+        std::lock_guard lock(mutex_);
+        field = std::forward<Value>(value);
     }
     // A payload for the connection once `at` has come; the caller holds the lock.
     void Later(GameServer::PeerId peer, Bytes payload, std::chrono::steady_clock::time_point at) {

@@ -56,15 +56,9 @@ void OrderDesk::AttachTo(GameServer& server) {
               [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void OrderDesk::FailNextOrders(int count) {
-    std::lock_guard lock(mutex_);
-    failNext_ = count;
-}
+void OrderDesk::FailNextOrders(int count) { SetLocked(failNext_, count); }
 
-void OrderDesk::DeliverTo(CardDesk& cards) {
-    std::lock_guard lock(mutex_);
-    cards_ = &cards;
-}
+void OrderDesk::DeliverTo(CardDesk& cards) { SetLocked(cards_, &cards); }
 
 void OrderDesk::DeliverAfter(double seconds, std::vector<Product> products) {
     std::lock_guard lock(mutex_);

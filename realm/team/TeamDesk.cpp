@@ -48,15 +48,9 @@ std::int32_t RecordId(bool group) { return group ? PO::CMD_GROUP_INFO : PO::CMD_
 
 }  // namespace
 
-void TeamDesk::SetPlayers(PlayerSource players) {
-    std::lock_guard lock(mutex_);
-    players_ = std::move(players);
-}
+void TeamDesk::SetPlayers(PlayerSource players) { SetLocked(players_, std::move(players)); }
 
-void TeamDesk::SetHeroes(HeroSource heroes) {
-    std::lock_guard lock(mutex_);
-    heroes_ = std::move(heroes);
-}
+void TeamDesk::SetHeroes(HeroSource heroes) { SetLocked(heroes_, std::move(heroes)); }
 
 void TeamDesk::AddPlayer(const Player& player) {
     std::lock_guard lock(mutex_);
@@ -71,15 +65,9 @@ void TeamDesk::SetCamp(std::int32_t camp) {
         if (player.camp == 0) player.camp = camp;
 }
 
-void TeamDesk::SetScripted(bool on) {
-    std::lock_guard lock(mutex_);
-    scriptedMessages_ = on;
-}
+void TeamDesk::SetScripted(bool on) { SetLocked(scriptedMessages_, on); }
 
-void TeamDesk::SetFaults(bool on) {
-    std::lock_guard lock(mutex_);
-    faults_ = on;
-}
+void TeamDesk::SetFaults(bool on) { SetLocked(faults_, on); }
 
 void TeamDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& to, const Bytes&) {

@@ -18,15 +18,9 @@ std::int32_t DivinationDesk::Now(const GameServer& server) {
     return static_cast<std::int32_t>(server.ServerTimeMs() / 1000);
 }
 
-void DivinationDesk::SetValidSeconds(std::int32_t seconds) {
-    std::lock_guard lock(mutex_);
-    validSeconds_ = seconds;
-}
+void DivinationDesk::SetValidSeconds(std::int32_t seconds) { SetLocked(validSeconds_, seconds); }
 
-void DivinationDesk::CloseLater(double seconds) {
-    std::lock_guard lock(mutex_);
-    closeAfter_ = seconds;
-}
+void DivinationDesk::CloseLater(double seconds) { SetLocked(closeAfter_, seconds); }
 
 void DivinationDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
