@@ -104,13 +104,11 @@ ChatDesk::Script ChatDesk::Demo() {
 }
 
 void ChatDesk::SetSpeakers(std::function<std::optional<Speaker>(GameServer::PeerId)> speakers) {
-    std::lock_guard lock(mutex_);
-    speakers_ = std::move(speakers);
+    SetLocked(speakers_, std::move(speakers));
 }
 void ChatDesk::SetSceneOf(SceneOfPeer sceneOf) { SetLocked(sceneOf_, std::move(sceneOf)); }
 void ChatDesk::SetTeamOf(std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf) {
-    std::lock_guard lock(mutex_);
-    teamOf_ = std::move(teamOf);
+    SetLocked(teamOf_, std::move(teamOf));
 }
 void ChatDesk::AddScript(std::vector<Bytes> payloads) {
     std::lock_guard lock(mutex_);

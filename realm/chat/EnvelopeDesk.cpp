@@ -65,8 +65,7 @@ std::string Takers(const EnvelopeDesk::Envelope& envelope) {
 }  // namespace
 
 void EnvelopeDesk::SetWho(std::function<std::optional<Who>(GameServer::PeerId)> who) {
-    std::lock_guard lock(mutex_);
-    who_ = std::move(who);
+    SetLocked(who_, std::move(who));
 }
 
 void EnvelopeDesk::AddScript(std::vector<Bytes> payloads) {

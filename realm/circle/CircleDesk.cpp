@@ -39,8 +39,7 @@ CircleDesk::CircleDesk(RoleOfPeer roles) : roles_(std::move(roles)) {}
 void CircleDesk::SetFixture(Fixture fixture) { SetLocked(fixture_, std::move(fixture)); }
 
 void CircleDesk::SetNames(std::function<std::string(std::int64_t role)> names) {
-    std::lock_guard lock(mutex_);
-    names_ = std::move(names);
+    SetLocked(names_, std::move(names));
 }
 
 void CircleDesk::SetPush(std::optional<double> seconds) { SetLocked(push_, seconds); }

@@ -154,8 +154,7 @@ GuildDesk::GuildDesk(std::vector<Guild> guilds, std::function<std::int32_t()> no
 }
 
 void GuildDesk::SetWho(std::function<std::optional<Who>(GameServer::PeerId)> who) {
-    std::lock_guard lock(mutex_);
-    who_ = std::move(who);
+    SetLocked(who_, std::move(who));
 }
 
 void GuildDesk::SetResponder(bool on, double seconds) {
