@@ -31,11 +31,6 @@ constexpr std::int32_t kPreviousFloorX = -200, kPreviousFloorZ = 300;
 // The due entry that spawns the floor NPCs; no cue bears this name.
 constexpr const char* kFloorNpcsDue = "floor npcs";
 
-std::optional<std::uint8_t> ByteAt(const Bytes& payload, std::size_t at) {
-    if (payload.size() <= at) return std::nullopt;
-    return payload[at];
-}
-
 // The offers after an exchange: the first two items swap places and counts grow.
 std::string NextOffers(const std::string& offers) {
     const std::size_t comma = offers.find(',');

@@ -15,14 +15,6 @@ namespace realm {
 
 namespace {
 
-// The body's role id (int64 after the command id); none when the body is shorter.
-std::optional<std::int64_t> RoleAsked(const Bytes& payload) {
-    if (payload.size() < 10) return std::nullopt;
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | payload[2 + static_cast<std::size_t>(i)];
-    return static_cast<std::int64_t>(value);
-}
-
 template <class T>
 bool Whole(const std::string& text, T& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -111,7 +103,7 @@ void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                       << std::endl;
         switch (id) {
             case ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE: {
-                const std::optional<std::int64_t> role = RoleAsked(payload);
+                const std::optional<std::int64_t> role = Int64At(payload, 2);
                 if (!role) break;
                 if (const auto card = fixture_.cards.find(*role); card != fixture_.cards.end()) {
                     answer = CardPayload(card->second);
@@ -126,7 +118,7 @@ void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                 break;
             }
             case ProtocolIn::CMD_FRIEND_ZONE_QUERY_PRESENTSLOTS_POS: {
-                const std::optional<std::int64_t> role = RoleAsked(payload);
+                const std::optional<std::int64_t> role = Int64At(payload, 2);
                 if (!role) break;
                 const auto gifts = fixture_.gifts.find(*role);
                 answer = GiftsPayload(*role, gifts == fixture_.gifts.end() ? Gifts{} : gifts->second);

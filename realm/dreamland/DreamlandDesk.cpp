@@ -20,12 +20,6 @@ constexpr GameServer::PeerId kMate = 0;
 constexpr const char* kWinAward = "100001|300,100002|50,200011|2,300101|1";
 constexpr std::int32_t kWinSeconds = 95;
 
-// Reads the int16 at the payload's offset; none past its end.
-std::optional<std::int16_t> Int16At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 2) return std::nullopt;
-    return static_cast<std::int16_t>(payload[at] | (payload[at + 1] << 8));
-}
-
 }  // namespace
 
 const std::vector<std::string>& DreamlandDesk::CueNames() {

@@ -14,16 +14,6 @@ namespace realm {
 
 namespace {
 
-std::optional<std::int32_t> ByteAt(const Bytes& payload, std::size_t at) {
-    if (payload.size() <= at) return std::nullopt;
-    return payload[at];
-}
-
-std::optional<std::int32_t> Int16At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 2) return std::nullopt;
-    return static_cast<std::int16_t>(payload[at] | (payload[at + 1] << 8));
-}
-
 std::int32_t& Hole(EnhanceDesk::Slot& slot, std::int32_t hole) {
     return slot.gems[static_cast<std::size_t>(hole - 1)];
 }

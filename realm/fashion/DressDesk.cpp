@@ -105,11 +105,7 @@ void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
     // The login desk learns the role after the entries run: a role login names it itself.
     std::optional<std::int64_t> roleId = roles_ ? roles_(peer) : std::nullopt;
-    if (IsCommand(payload, In::CMD_LOGIN) && payload.size() >= 10) {
-        std::uint64_t id = 0;
-        for (int i = 7; i >= 0; --i) id = id << 8 | payload[2 + static_cast<std::size_t>(i)];
-        roleId = static_cast<std::int64_t>(id);
-    }
+    if (IsCommand(payload, In::CMD_LOGIN) && payload.size() >= 10) roleId = Int64At(payload, 2);
     if (!roleId) return;
     std::vector<Bytes> sends;
     {

@@ -232,9 +232,7 @@ std::vector<LoginDesk::RoleLoginRequest> LoginDesk::RoleLogins() const {
 std::optional<LoginDesk::RoleLoginRequest> LoginDesk::ParseRoleLogin(const Bytes& payload) {
     if (!IsCommand(payload, ProtocolIn::CMD_LOGIN) || payload.size() < 2 + 8) return std::nullopt;
     RoleLoginRequest request;
-    std::uint64_t role = 0;
-    for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
-    request.roleId = static_cast<std::int64_t>(role);
+    request.roleId = *Int64At(payload, 2);
     Bytes rest = {payload[0], payload[1]};
     rest.insert(rest.end(), payload.begin() + 10, payload.end());
     FieldReader in(rest);
@@ -309,9 +307,7 @@ std::vector<LoginDesk::RoleDeleteRequest> LoginDesk::RoleDeletes() const {
 std::optional<LoginDesk::RoleDeleteRequest> LoginDesk::ParseRoleDelete(const Bytes& payload) {
     if (!IsCommand(payload, ProtocolIn::CMD_ROLE_REMOVE) || payload.size() < 2 + 8) return std::nullopt;
     RoleDeleteRequest request;
-    std::uint64_t role = 0;
-    for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
-    request.roleId = static_cast<std::int64_t>(role);
+    request.roleId = *Int64At(payload, 2);
     return request;
 }
 

@@ -73,6 +73,25 @@ TEST(RealmDesk, ARequestIsOneOfItsCommandsAndABlockHoldsBothEnds) {
     EXPECT_TRUE(realm::CommandIds(8, 7).empty());
 }
 
+TEST(RealmDesk, FieldsAtAnOffsetAreLittleEndianAndNoneWhenThePayloadIsShorter) {
+    const Bytes payload = {0x01, 0x02, 0xFE, 0xFF, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80};
+    EXPECT_EQ(realm::ByteAt(payload, 2), 0xFE);
+    EXPECT_EQ(realm::ByteAt(payload, 10), 0x80);
+    EXPECT_EQ(realm::ByteAt(payload, 11), std::nullopt);
+    EXPECT_EQ(realm::Int16At(payload, 2), std::int16_t{-2});
+    EXPECT_EQ(realm::Int16At(payload, 9), std::int16_t{-32768});
+    EXPECT_EQ(realm::Int16At(payload, 10), std::nullopt);
+    EXPECT_EQ(realm::Int64At(payload, 2), std::int64_t{0x3FFFE});
+    EXPECT_EQ(realm::Int64At(payload, 3), static_cast<std::int64_t>(0x80000000000003FFull)) << "the top bit signs";
+    EXPECT_EQ(realm::Int64At(payload, 4), std::nullopt);
+    for (const std::size_t past : {payload.size(), payload.size() + 1, std::size_t(-1)}) {
+        SCOPED_TRACE(past);
+        EXPECT_EQ(realm::ByteAt(payload, past), std::nullopt);
+        EXPECT_EQ(realm::Int16At(payload, past), std::nullopt);
+        EXPECT_EQ(realm::Int64At(payload, past), std::nullopt);
+    }
+}
+
 TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
     std::mutex mutex;
     std::vector<std::string> calls;
