@@ -37,9 +37,7 @@ void BattleDesk::SetScript(Script script, Fault fault) {
 }
 
 void BattleDesk::After(GameServer& server, double seconds, Bytes payload) {
-    const auto at =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(seconds));
+    const auto at = std::chrono::steady_clock::now() + SteadySeconds(seconds);
     std::lock_guard lock(mutex_);
     Later(server.CurrentPeer(), std::move(payload), at);
 }

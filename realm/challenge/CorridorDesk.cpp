@@ -215,9 +215,7 @@ void CorridorDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& p
                 // After the scene's own spawn, which answers the same request.
                 due_.push_back({peer, kFloorNpcsDue, now});
                 for (const Cue& cue : cues_)
-                    due_.push_back({peer, cue.what,
-                                    now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(cue.seconds))});
+                    due_.push_back({peer, cue.what, now + SteadySeconds(cue.seconds)});
                 std::stable_sort(due_.begin(), due_.end(),
                                  [](const Due& a, const Due& b) { return a.at < b.at; });
             }

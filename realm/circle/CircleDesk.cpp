@@ -78,9 +78,7 @@ void CircleDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& on, const Bytes&) {
         std::lock_guard lock(mutex_);
         if (!push_) return;
-        const auto at = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(*push_));
+        const auto at = std::chrono::steady_clock::now() + SteadySeconds(*push_);
         Later(on.CurrentPeer(), Payload(ProtocolOut::CMD_FRIEND_ZONE_NOTICE), at);
     });
     server.On({ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE, ProtocolIn::CMD_FRIEND_ZONE_CHANGE_HEAD,

@@ -86,9 +86,7 @@ void RecruitDesk::OnEntry(GameServer& server) {
         if (fresh) entry->second.superTime = now_() - kSuperStep + 600;
         now.push_back(InfoOf(entry->second));
         now.push_back(TaiXuanInfoMessage(entry->second.level, 1, 40));
-        const auto at = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(kLevelsAfter));
+        const auto at = std::chrono::steady_clock::now() + SteadySeconds(kLevelsAfter);
         for (const auto& [other, otherRole] : RolesOfPeers(server, roles_)) {
             if (other == peer) continue;
             const auto known = states_.find(otherRole);

@@ -188,10 +188,7 @@ void DreamlandDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& 
             if (FirstInt32(payload) != DungeonDesk::kDungeonScene || inDungeon_.count(peer)) return;
             inDungeon_.insert(peer);
             const auto now = std::chrono::steady_clock::now();
-            for (const Cue& cue : cues_)
-                due_.push_back({peer, cue.what,
-                                now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(cue.seconds))});
+            for (const Cue& cue : cues_) due_.push_back({peer, cue.what, now + SteadySeconds(cue.seconds)});
             std::stable_sort(due_.begin(), due_.end(),
                              [](const Due& a, const Due& b) { return a.at < b.at; });
         } else if (id == DungeonDesk::kEnter) {

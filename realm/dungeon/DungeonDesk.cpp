@@ -205,9 +205,7 @@ void DungeonDesk::Tell(GameServer& server, GameServer::PeerId peer, Entry& entry
         server.SendTo(peer, SceneHandshake::CreatureMini(spawns->second));
     const auto now = std::chrono::steady_clock::now();
     for (const Cue& cue : cues_)
-        due_.push_back({peer, cue.what, entry.dungeonId,
-                        now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(cue.seconds))});
+        due_.push_back({peer, cue.what, entry.dungeonId, now + SteadySeconds(cue.seconds)});
     std::stable_sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
 }
 

@@ -181,9 +181,7 @@ std::vector<FriendDesk::Player> FriendDesk::FriendsLocked() const {
 }
 
 void FriendDesk::ScheduleLocked(GameServer::PeerId peer, double seconds, Bytes payload) {
-    Later(peer, std::move(payload),
-          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<double>(seconds)));
+    Later(peer, std::move(payload), std::chrono::steady_clock::now() + SteadySeconds(seconds));
 }
 
 void FriendDesk::AttachTo(GameServer& server) {

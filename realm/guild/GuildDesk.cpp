@@ -296,9 +296,7 @@ std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const 
             guilds_.push_back(created);
             if (responder_)
                 due_.push_back({server.CurrentPeer(), created.id,
-                                std::chrono::steady_clock::now() +
-                                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                        std::chrono::duration<double>(responderSeconds_))});
+                                std::chrono::steady_clock::now() + SteadySeconds(responderSeconds_)});
             return {Payload(ProtocolOut::CMD_GUILD_CREATE), Record(created, true, now)};
         }
         case P::CMD_GUILD_APPLICATIONS:

@@ -364,9 +364,7 @@ void GuildActivityDesk::Fight(GameServer& server, GameServer::PeerId peer, std::
 }
 
 void GuildActivityDesk::Soon(GameServer::PeerId peer, Bytes payload, double seconds) {
-    Later(peer, std::move(payload),
-          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<double>(seconds)));
+    Later(peer, std::move(payload), std::chrono::steady_clock::now() + SteadySeconds(seconds));
 }
 
 void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload) {

@@ -64,10 +64,7 @@ void MedicineDesk::AttachTo(GameServer& server) {
         due_.clear();
         const auto now = std::chrono::steady_clock::now();
         for (const ScriptedGain& gain : gains_)
-            due_.push_back({to.CurrentPeer(),
-                            now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(gain.seconds)),
-                            gain.item});
+            due_.push_back({to.CurrentPeer(), now + SteadySeconds(gain.seconds), gain.item});
     });
     server.On(
         {ProtocolIn::CMD_DRUG_OPNE, ProtocolIn::CMD_DRUG_EQUIP, ProtocolIn::CMD_ITEM_USE},

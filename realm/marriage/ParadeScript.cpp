@@ -191,9 +191,7 @@ void ParadeScript::OnConfirm(GameServer& server, const Bytes& payload) {
         const auto now = std::chrono::system_clock::now();
         parade_ = Running{CoupleOf(*team),
                           std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count(),
-                          std::chrono::steady_clock::now() +
-                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(paradeSeconds_))};
+                          std::chrono::steady_clock::now() + SteadySeconds(paradeSeconds_)};
         started = parade_;
     }
     const Bytes start =

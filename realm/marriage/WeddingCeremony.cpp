@@ -19,10 +19,7 @@ Bytes SpouseFields(const WeddingCeremony::Spouse& spouse) {
     return Concat({Int64LE(spouse.roleId), Int32LE(spouse.clan), Int32LE(spouse.level), Text(spouse.name)});
 }
 
-std::chrono::steady_clock::duration After(double seconds) {
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(seconds));
-}
+std::chrono::steady_clock::duration After(double seconds) { return SteadySeconds(seconds); }
 
 }  // namespace
 

@@ -173,9 +173,7 @@ void OrderDesk::ScheduleDelivery(GameServer::PeerId peer, std::int32_t id, std::
     paidTotal_ += product->price;
     monthCard_ = monthCard_ || product->key == kMonthCard;
     weekCard_ = weekCard_ || product->key == kWeekCard;
-    const auto at =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(*deliverAfter_));
+    const auto at = std::chrono::steady_clock::now() + SteadySeconds(*deliverAfter_);
     std::vector<Bytes> sends = Delivery(*product, bought_, paidTotal_, monthCard_, weekCard_, nowSeconds);
     if (cards_) {
         const std::vector<Bytes> told = cards_->Deliver(product->key, product->price);

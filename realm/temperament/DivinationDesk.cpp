@@ -41,9 +41,7 @@ void DivinationDesk::OnReady(GameServer& server) {
         offer = Data(record_);
         if (closeAfter_)
             Later(server.CurrentPeer(), Data(Record{}),
-                  std::chrono::steady_clock::now() +
-                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                          std::chrono::duration<double>(*closeAfter_)));
+                  std::chrono::steady_clock::now() + SteadySeconds(*closeAfter_));
     }
     server.Send(offer);
 }
