@@ -147,9 +147,7 @@ void ActivityDesk::Serve(GameServer& server) {
     server.Send(script_);
     const auto now = std::chrono::steady_clock::now();
     for (const Later& later : later_)
-        dueSends_.push_back({server.CurrentPeer(), later.payload,
-                             now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<double>(later.seconds))});
+        dueSends_.push_back({server.CurrentPeer(), later.payload, now + SteadySeconds(later.seconds)});
 }
 
 void ActivityDesk::OpenBox(GameServer& server, const Bytes& payload) {

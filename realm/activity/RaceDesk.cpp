@@ -23,13 +23,6 @@ std::int32_t Now() { return static_cast<std::int32_t>(std::time(nullptr)); }
 
 Bytes Result(std::int32_t id, bool ok) { return Payload(id, {static_cast<std::uint8_t>(ok ? 1 : 0)}); }
 
-std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 8) return std::nullopt;
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(payload[at + i]) << (8 * i);
-    return static_cast<std::int64_t>(value);
-}
-
 RaceDesk::Record* RecordOf(RaceDesk::Race& race, std::int32_t type) {
     for (RaceDesk::Record& record : race.records)
         if (record.type == type) return &record;
@@ -54,10 +47,7 @@ void RaceDesk::PlaceNpcs(SceneHandshake& scene) const {
         if (npc != 0) scene.others.push_back(SceneHandshake::Make(uid++, 2, at.first, at.second, npc));
 }
 
-void RaceDesk::SayOnHudReady(std::vector<Bytes> payloads) {
-    std::lock_guard lock(mutex_);
-    onHudReady_ = std::move(payloads);
-}
+void RaceDesk::SayOnHudReady(std::vector<Bytes> payloads) { SetLocked(onHudReady_, std::move(payloads)); }
 
 std::vector<RaceDesk::Accepted> RaceDesk::accepted() const {
     std::lock_guard lock(mutex_);

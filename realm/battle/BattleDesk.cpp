@@ -26,15 +26,9 @@ Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); 
 BattleDesk::BattleDesk(RoleOfPeer roles, std::function<std::int64_t()> serverSecond)
     : roles_(std::move(roles)), serverSecond_(std::move(serverSecond)) {}
 
-void BattleDesk::SetArenaMates(std::vector<Mate> mates) {
-    std::lock_guard lock(mutex_);
-    mates_ = std::move(mates);
-}
+void BattleDesk::SetArenaMates(std::vector<Mate> mates) { SetLocked(mates_, std::move(mates)); }
 
-void BattleDesk::SetTeams(TeamOfRole teams) {
-    std::lock_guard lock(mutex_);
-    teams_ = std::move(teams);
-}
+void BattleDesk::SetTeams(TeamOfRole teams) { SetLocked(teams_, std::move(teams)); }
 
 void BattleDesk::SetScript(Script script, Fault fault) {
     std::lock_guard lock(mutex_);
@@ -43,17 +37,12 @@ void BattleDesk::SetScript(Script script, Fault fault) {
 }
 
 void BattleDesk::After(GameServer& server, double seconds, Bytes payload) {
-    const auto at =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(seconds));
+    const auto at = std::chrono::steady_clock::now() + SteadySeconds(seconds);
     std::lock_guard lock(mutex_);
     Later(server.CurrentPeer(), std::move(payload), at);
 }
 
-void BattleDesk::SetHeroes(HeroOfPeer heroes) {
-    std::lock_guard lock(mutex_);
-    heroes_ = std::move(heroes);
-}
+void BattleDesk::SetHeroes(HeroOfPeer heroes) { SetLocked(heroes_, std::move(heroes)); }
 
 std::int32_t BattleDesk::HeroOf(GameServer::PeerId peer) const {
     HeroOfPeer heroes;

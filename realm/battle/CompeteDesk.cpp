@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
@@ -13,13 +14,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 8) return std::nullopt;
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | payload[at + static_cast<std::size_t>(i)];
-    return static_cast<std::int64_t>(value);
-}
-
 Clock::time_point After(double seconds) {
     return Clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
 }
@@ -30,10 +24,7 @@ constexpr std::uint8_t kWin = 1, kLose = 2;
 
 CompeteDesk::CompeteDesk(PlayerOfPeer players) : players_(std::move(players)) {}
 
-void CompeteDesk::SetDuellist(Player duellist) {
-    std::lock_guard lock(mutex_);
-    duellist_ = std::move(duellist);
-}
+void CompeteDesk::SetDuellist(Player duellist) { SetLocked(duellist_, std::move(duellist)); }
 
 Bytes CompeteDesk::Invite(const Player& from) {
     return Payload(ProtocolOut::CMD_CHALLENGE_INVITE,
@@ -72,11 +63,14 @@ void CompeteDesk::AttachTo(GameServer& server) {
 }
 
 std::optional<GameServer::PeerId> CompeteDesk::PeerOf(const GameServer& server, std::int64_t roleId) const {
-    for (const GameServer::PeerId peer : server.Peers()) {
-        const std::optional<Player> player = players_ ? players_(peer) : std::nullopt;
-        if (player && player->roleId == roleId) return peer;
-    }
-    return std::nullopt;
+    if (!players_) return std::nullopt;
+    const std::vector<GameServer::PeerId> peers =
+        PeersOf(server, [this](GameServer::PeerId peer) -> std::optional<std::int64_t> {
+            const std::optional<Player> player = players_(peer);
+            return player ? std::optional(player->roleId) : std::nullopt;
+        }, roleId);
+    if (peers.empty()) return std::nullopt;
+    return peers.front();
 }
 
 void CompeteDesk::ChallengeFrom(GameServer& server, GameServer::PeerId peer) {

@@ -15,14 +15,10 @@ void RaidOptions::AddTo(SceneHandshake& scene) const {
     if (envoy) scene.others.push_back(SceneHandshake::Make(8135, 2, 100, 550, 30135));
 }
 
-void RaidOptions::AttachTo(GameServer& server, HundredDesk& raid) const {
-    raid.SetPrintRequests(true);
-    raid.AttachTo(server);
-}
-
 bool RaidOptions::AttachTo(Realm& realm) {
     HundredDesk& raid = realm.Make<HundredDesk>();
-    AttachTo(realm.Server(), raid);
+    raid.SetPrintRequests(true);
+    raid.AttachTo(realm.Server());
     realm.Steps(raid);
     return true;
 }

@@ -22,7 +22,6 @@ struct RaidOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The envoy standing in the scene, before the scene is handed out.
     void AddTo(SceneHandshake& scene) const;
-    void AttachTo(GameServer& server, HundredDesk& raid) const;
     // The hundred-weapons raid, scripted from its entry.
     bool AttachTo(Realm& realm);
 };

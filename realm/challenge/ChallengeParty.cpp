@@ -100,10 +100,7 @@ void ChallengeParty::OnPayload(GameServer& server, std::int32_t id, const Bytes&
                       << std::endl;
             return;
         }
-        due_.push_back({std::chrono::steady_clock::now() +
-                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                std::chrono::duration<double>(kAnswerSeconds)),
-                        peer, *dungeonId});
+        due_.push_back({std::chrono::steady_clock::now() + SteadySeconds(kAnswerSeconds), peer, *dungeonId});
     }
     std::cout << "realm: party: ready check for dungeon " << *dungeonId << std::endl;
     server.Send(DungeonReadyRelay::ReadyCheck(*role, *dungeonId));
@@ -121,9 +118,7 @@ void ChallengeParty::Step() {
         for (auto it = due_.begin(); it != split; ++it) {
             now.emplace_back(*it, places_.at(it->dungeonId));
             if (it->answer) {
-                later.push_back(Due{clock + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                std::chrono::duration<double>(kEnterSeconds)),
-                                    it->peer, it->dungeonId, false});
+                later.push_back(Due{clock + SteadySeconds(kEnterSeconds), it->peer, it->dungeonId, false});
             } else {
                 moving_[it->peer] = it->dungeonId;
             }

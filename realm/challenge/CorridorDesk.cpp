@@ -31,11 +31,6 @@ constexpr std::int32_t kPreviousFloorX = -200, kPreviousFloorZ = 300;
 // The due entry that spawns the floor NPCs; no cue bears this name.
 constexpr const char* kFloorNpcsDue = "floor npcs";
 
-std::optional<std::uint8_t> ByteAt(const Bytes& payload, std::size_t at) {
-    if (payload.size() <= at) return std::nullopt;
-    return payload[at];
-}
-
 // The offers after an exchange: the first two items swap places and counts grow.
 std::string NextOffers(const std::string& offers) {
     const std::size_t comma = offers.find(',');
@@ -109,10 +104,7 @@ Bytes CorridorDesk::FloorNpcs() {
          SceneHandshake::Make(kPreviousFloorNpcUid, 2, kPreviousFloorX, kPreviousFloorZ, kPreviousFloorNpc)});
 }
 
-void CorridorDesk::SetStartRecord(Record record) {
-    std::lock_guard lock(mutex_);
-    start_ = std::move(record);
-}
+void CorridorDesk::SetStartRecord(Record record) { SetLocked(start_, std::move(record)); }
 
 void CorridorDesk::AddCues(std::vector<Cue> cues) {
     std::lock_guard lock(mutex_);
@@ -223,9 +215,7 @@ void CorridorDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& p
                 // After the scene's own spawn, which answers the same request.
                 due_.push_back({peer, kFloorNpcsDue, now});
                 for (const Cue& cue : cues_)
-                    due_.push_back({peer, cue.what,
-                                    now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(cue.seconds))});
+                    due_.push_back({peer, cue.what, now + SteadySeconds(cue.seconds)});
                 std::stable_sort(due_.begin(), due_.end(),
                                  [](const Due& a, const Due& b) { return a.at < b.at; });
             }

@@ -68,9 +68,7 @@ void DragonDesk::PlaceNpc(SceneHandshake& scene) {
 }
 
 void DragonDesk::WinLater(GameServer::PeerId peer, std::int32_t gate) {
-    const auto at =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(kWinSeconds));
+    const auto at = std::chrono::steady_clock::now() + SteadySeconds(kWinSeconds);
     std::lock_guard lock(mutex_);
     dueSends_.push_back({peer, DungeonDesk::Account(gate, 1, kGateAwards, 60), at});
 }

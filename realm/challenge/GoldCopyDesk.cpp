@@ -29,19 +29,13 @@ Bytes GoldCopyDesk::TowerFinish(std::int32_t floor) {
     return Payload(ProtocolOut::CMD_TOWER_FINISH, SignedVarint(floor));
 }
 
-void GoldCopyDesk::AttachTo(GameServer& server) {
-    std::lock_guard lock(mutex_);
-    server_ = &server;
-}
+void GoldCopyDesk::AttachTo(GameServer& server) { SetLocked(server_, &server); }
 
 void GoldCopyDesk::Play(GameServer::PeerId peer) {
     // The first floor shows, rolls on to the second after a few seconds and closes; the second
     // shows, and the dungeon is won while it does: the roll settles on the closing text.
     const auto now = std::chrono::steady_clock::now();
-    const auto at = [now](double seconds) {
-        return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                         std::chrono::duration<double>(seconds));
-    };
+    const auto at = [now](double seconds) { return now + SteadySeconds(seconds); };
     std::lock_guard lock(mutex_);
     dueSends_.push_back({peer, TowerInfo(0), at(1)});
     dueSends_.push_back({peer, TowerFinish(1), at(5)});

@@ -104,16 +104,11 @@ ChatDesk::Script ChatDesk::Demo() {
 }
 
 void ChatDesk::SetSpeakers(std::function<std::optional<Speaker>(GameServer::PeerId)> speakers) {
-    std::lock_guard lock(mutex_);
-    speakers_ = std::move(speakers);
+    SetLocked(speakers_, std::move(speakers));
 }
-void ChatDesk::SetSceneOf(SceneOfPeer sceneOf) {
-    std::lock_guard lock(mutex_);
-    sceneOf_ = std::move(sceneOf);
-}
+void ChatDesk::SetSceneOf(SceneOfPeer sceneOf) { SetLocked(sceneOf_, std::move(sceneOf)); }
 void ChatDesk::SetTeamOf(std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf) {
-    std::lock_guard lock(mutex_);
-    teamOf_ = std::move(teamOf);
+    SetLocked(teamOf_, std::move(teamOf));
 }
 void ChatDesk::AddScript(std::vector<Bytes> payloads) {
     std::lock_guard lock(mutex_);
@@ -339,10 +334,7 @@ void ChatDesk::Answer(GameServer& server, const Bytes& payload) {
     }
 }
 
-void ChatDesk::SetVoiceEcho(std::optional<Speaker> echo) {
-    std::lock_guard lock(mutex_);
-    voiceEcho_ = std::move(echo);
-}
+void ChatDesk::SetVoiceEcho(std::optional<Speaker> echo) { SetLocked(voiceEcho_, std::move(echo)); }
 
 void ChatDesk::AttachTo(GameServer& server) {
     server.On(kSend, [this](GameServer& to, std::int32_t, const Bytes& payload) { Answer(to, payload); });

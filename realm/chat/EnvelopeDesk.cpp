@@ -65,8 +65,7 @@ std::string Takers(const EnvelopeDesk::Envelope& envelope) {
 }  // namespace
 
 void EnvelopeDesk::SetWho(std::function<std::optional<Who>(GameServer::PeerId)> who) {
-    std::lock_guard lock(mutex_);
-    who_ = std::move(who);
+    SetLocked(who_, std::move(who));
 }
 
 void EnvelopeDesk::AddScript(std::vector<Bytes> payloads) {
@@ -74,10 +73,7 @@ void EnvelopeDesk::AddScript(std::vector<Bytes> payloads) {
     script_.insert(script_.end(), payloads.begin(), payloads.end());
 }
 
-void EnvelopeDesk::SetPlayer(std::optional<Who> player) {
-    std::lock_guard lock(mutex_);
-    player_ = std::move(player);
-}
+void EnvelopeDesk::SetPlayer(std::optional<Who> player) { SetLocked(player_, std::move(player)); }
 
 std::vector<ItemDesk::Item> EnvelopeDesk::HornItems() {
     return ItemDesk::Stacks({{23, 104078, 3}, {24, 104079, 1}});

@@ -15,14 +15,6 @@ namespace realm {
 
 namespace {
 
-// The body's role id (int64 after the command id); none when the body is shorter.
-std::optional<std::int64_t> RoleAsked(const Bytes& payload) {
-    if (payload.size() < 10) return std::nullopt;
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | payload[2 + static_cast<std::size_t>(i)];
-    return static_cast<std::int64_t>(value);
-}
-
 template <class T>
 bool Whole(const std::string& text, T& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -36,20 +28,13 @@ std::string Field(const std::string& text) { return text == "-" ? std::string() 
 
 CircleDesk::CircleDesk(RoleOfPeer roles) : roles_(std::move(roles)) {}
 
-void CircleDesk::SetFixture(Fixture fixture) {
-    std::lock_guard lock(mutex_);
-    fixture_ = std::move(fixture);
-}
+void CircleDesk::SetFixture(Fixture fixture) { SetLocked(fixture_, std::move(fixture)); }
 
 void CircleDesk::SetNames(std::function<std::string(std::int64_t role)> names) {
-    std::lock_guard lock(mutex_);
-    names_ = std::move(names);
+    SetLocked(names_, std::move(names));
 }
 
-void CircleDesk::SetPush(std::optional<double> seconds) {
-    std::lock_guard lock(mutex_);
-    push_ = seconds;
-}
+void CircleDesk::SetPush(std::optional<double> seconds) { SetLocked(push_, seconds); }
 
 std::vector<Bytes> CircleDesk::Requests() const {
     std::lock_guard lock(mutex_);
@@ -93,9 +78,7 @@ void CircleDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& on, const Bytes&) {
         std::lock_guard lock(mutex_);
         if (!push_) return;
-        const auto at = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(*push_));
+        const auto at = std::chrono::steady_clock::now() + SteadySeconds(*push_);
         Later(on.CurrentPeer(), Payload(ProtocolOut::CMD_FRIEND_ZONE_NOTICE), at);
     });
     server.On({ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE, ProtocolIn::CMD_FRIEND_ZONE_CHANGE_HEAD,
@@ -118,7 +101,7 @@ void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                       << std::endl;
         switch (id) {
             case ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE: {
-                const std::optional<std::int64_t> role = RoleAsked(payload);
+                const std::optional<std::int64_t> role = Int64At(payload, 2);
                 if (!role) break;
                 if (const auto card = fixture_.cards.find(*role); card != fixture_.cards.end()) {
                     answer = CardPayload(card->second);
@@ -133,7 +116,7 @@ void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                 break;
             }
             case ProtocolIn::CMD_FRIEND_ZONE_QUERY_PRESENTSLOTS_POS: {
-                const std::optional<std::int64_t> role = RoleAsked(payload);
+                const std::optional<std::int64_t> role = Int64At(payload, 2);
                 if (!role) break;
                 const auto gifts = fixture_.gifts.find(*role);
                 answer = GiftsPayload(*role, gifts == fixture_.gifts.end() ? Gifts{} : gifts->second);

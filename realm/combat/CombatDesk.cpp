@@ -51,20 +51,11 @@ const std::vector<std::chrono::milliseconds>& CombatDesk::FightTimes() {
     return times;
 }
 
-void CombatDesk::SetHeroPlace(HeroPlace place) {
-    std::lock_guard lock(mutex_);
-    heroPlace_ = std::move(place);
-}
+void CombatDesk::SetHeroPlace(HeroPlace place) { SetLocked(heroPlace_, std::move(place)); }
 
-void CombatDesk::SetClock(Clock clock) {
-    std::lock_guard lock(mutex_);
-    clock_ = std::move(clock);
-}
+void CombatDesk::SetClock(Clock clock) { SetLocked(clock_, std::move(clock)); }
 
-void CombatDesk::FightWhenReady(bool on) {
-    std::lock_guard lock(mutex_);
-    fightWhenReady_ = on;
-}
+void CombatDesk::FightWhenReady(bool on) { SetLocked(fightWhenReady_, on); }
 
 bool CombatDesk::Fighting() const {
     std::lock_guard lock(mutex_);

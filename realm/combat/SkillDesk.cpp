@@ -8,10 +8,7 @@ namespace realm {
 
 SkillDesk::SkillDesk() : slots_{{1, 1, 100}, {2, 1, 10101}, {3, 1, 10102}, {4, 1, 10103}} {}
 
-void SkillDesk::SetSlots(std::vector<Slot> slots) {
-    std::lock_guard lock(mutex_);
-    slots_ = std::move(slots);
-}
+void SkillDesk::SetSlots(std::vector<Slot> slots) { SetLocked(slots_, std::move(slots)); }
 
 std::vector<SkillDesk::Slot> SkillDesk::Slots() const {
     std::lock_guard lock(mutex_);

@@ -17,13 +17,6 @@ namespace {
 using In = ProtocolIn;
 using Out = ProtocolOut;
 
-std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 8) return std::nullopt;
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(payload[at + i]) << (8 * i);
-    return static_cast<std::int64_t>(value);
-}
-
 // An int list: a byte count, then varints.
 Bytes SkillList(const std::vector<std::int32_t>& ids) {
     Bytes list{static_cast<std::uint8_t>(ids.size())};

@@ -120,9 +120,7 @@ void IslandDesk::OnRequest(GameServer& server, std::int32_t command, const Bytes
                         move == kBigReward ? kTrackEnd : std::clamp(open->second + move, 0, kTrackEnd);
                 }
                 if (open->second == kTrackEnd && winChamber_ != 0) {
-                    const auto at = std::chrono::steady_clock::now() +
-                                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                        std::chrono::duration<double>(winSeconds_));
+                    const auto at = std::chrono::steady_clock::now() + SteadySeconds(winSeconds_);
                     Later(server.CurrentPeer(),
                           Payload(Out::CMD_KNIGHT_ISLAND_SEND_UNLOCKED, Varint(winChamber_)), at);
                     Later(server.CurrentPeer(), SceneHandshake::Teleport(SceneHandshake::kTestScene), at);

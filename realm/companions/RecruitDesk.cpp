@@ -86,15 +86,12 @@ void RecruitDesk::OnEntry(GameServer& server) {
         if (fresh) entry->second.superTime = now_() - kSuperStep + 600;
         now.push_back(InfoOf(entry->second));
         now.push_back(TaiXuanInfoMessage(entry->second.level, 1, 40));
-        const auto at = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(kLevelsAfter));
-        for (const GameServer::PeerId other : server.Peers()) {
-            const std::optional<std::int64_t> otherRole = roles_ ? roles_(other) : std::nullopt;
-            if (other == peer || !otherRole) continue;
-            const auto known = states_.find(*otherRole);
+        const auto at = std::chrono::steady_clock::now() + SteadySeconds(kLevelsAfter);
+        for (const auto& [other, otherRole] : RolesOfPeers(server, roles_)) {
+            if (other == peer) continue;
+            const auto known = states_.find(otherRole);
             if (known != states_.end() && known->second.level > 0)
-                Later(peer, OtherTaiXuanMessage(*otherRole, known->second.level), at);
+                Later(peer, OtherTaiXuanMessage(otherRole, known->second.level), at);
             if (entry->second.level > 0) Later(other, OtherTaiXuanMessage(role, entry->second.level), at);
         }
     }

@@ -20,12 +20,6 @@ constexpr GameServer::PeerId kMate = 0;
 constexpr const char* kWinAward = "100001|300,100002|50,200011|2,300101|1";
 constexpr std::int32_t kWinSeconds = 95;
 
-// Reads the int16 at the payload's offset; none past its end.
-std::optional<std::int16_t> Int16At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 2) return std::nullopt;
-    return static_cast<std::int16_t>(payload[at] | (payload[at + 1] << 8));
-}
-
 }  // namespace
 
 const std::vector<std::string>& DreamlandDesk::CueNames() {
@@ -104,10 +98,7 @@ void DreamlandDesk::SetPoints(std::int32_t dreamland, std::int32_t ringQuest) {
     ringQuestPoints_ = ringQuest;
 }
 
-void DreamlandDesk::SetRoleName(RoleName source) {
-    std::lock_guard lock(mutex_);
-    roleName_ = std::move(source);
-}
+void DreamlandDesk::SetRoleName(RoleName source) { SetLocked(roleName_, std::move(source)); }
 
 void DreamlandDesk::AddCues(std::vector<Cue> cues) {
     std::lock_guard lock(mutex_);
@@ -197,10 +188,7 @@ void DreamlandDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& 
             if (FirstInt32(payload) != DungeonDesk::kDungeonScene || inDungeon_.count(peer)) return;
             inDungeon_.insert(peer);
             const auto now = std::chrono::steady_clock::now();
-            for (const Cue& cue : cues_)
-                due_.push_back({peer, cue.what,
-                                now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(cue.seconds))});
+            for (const Cue& cue : cues_) due_.push_back({peer, cue.what, now + SteadySeconds(cue.seconds)});
             std::stable_sort(due_.begin(), due_.end(),
                              [](const Due& a, const Due& b) { return a.at < b.at; });
         } else if (id == DungeonDesk::kEnter) {

@@ -124,25 +124,13 @@ std::optional<Bytes> DungeonDesk::Play(const std::string& what, GameServer::Peer
     return std::nullopt;
 }
 
-void DungeonDesk::SetSpectator(bool on) {
-    std::lock_guard lock(mutex_);
-    spectator_ = on;
-}
+void DungeonDesk::SetSpectator(bool on) { SetLocked(spectator_, on); }
 
-void DungeonDesk::SetHeroRecord(HeroRecord source) {
-    std::lock_guard lock(mutex_);
-    heroRecord_ = std::move(source);
-}
+void DungeonDesk::SetHeroRecord(HeroRecord source) { SetLocked(heroRecord_, std::move(source)); }
 
-void DungeonDesk::SetRoleOf(RoleOf source) {
-    std::lock_guard lock(mutex_);
-    roleOf_ = std::move(source);
-}
+void DungeonDesk::SetRoleOf(RoleOf source) { SetLocked(roleOf_, std::move(source)); }
 
-void DungeonDesk::SetScenes(DungeonScenes scenes) {
-    std::lock_guard lock(mutex_);
-    scenes_ = std::move(scenes);
-}
+void DungeonDesk::SetScenes(DungeonScenes scenes) { SetLocked(scenes_, std::move(scenes)); }
 
 void DungeonDesk::AddSpawns(std::int32_t dungeonId, std::vector<SceneHandshake::Spawn> spawns) {
     std::lock_guard lock(mutex_);
@@ -150,10 +138,7 @@ void DungeonDesk::AddSpawns(std::int32_t dungeonId, std::vector<SceneHandshake::
     held.insert(held.end(), spawns.begin(), spawns.end());
 }
 
-void DungeonDesk::SetPartyOf(PartyOf source) {
-    std::lock_guard lock(mutex_);
-    partyOf_ = std::move(source);
-}
+void DungeonDesk::SetPartyOf(PartyOf source) { SetLocked(partyOf_, std::move(source)); }
 
 std::int32_t DungeonDesk::SceneOf(std::int32_t dungeonId) const {
     std::lock_guard lock(mutex_);
@@ -165,10 +150,7 @@ void DungeonDesk::AddCues(std::vector<Cue> cues) {
     cues_.insert(cues_.end(), cues.begin(), cues.end());
 }
 
-void DungeonDesk::SetGuardSceneOnReady(bool on) {
-    std::lock_guard lock(mutex_);
-    guardOnReady_ = on;
-}
+void DungeonDesk::SetGuardSceneOnReady(bool on) { SetLocked(guardOnReady_, on); }
 
 std::vector<DungeonDesk::Request> DungeonDesk::Requests() const {
     std::lock_guard lock(mutex_);
@@ -223,9 +205,7 @@ void DungeonDesk::Tell(GameServer& server, GameServer::PeerId peer, Entry& entry
         server.SendTo(peer, SceneHandshake::CreatureMini(spawns->second));
     const auto now = std::chrono::steady_clock::now();
     for (const Cue& cue : cues_)
-        due_.push_back({peer, cue.what, entry.dungeonId,
-                        now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(cue.seconds))});
+        due_.push_back({peer, cue.what, entry.dungeonId, now + SteadySeconds(cue.seconds)});
     std::stable_sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
 }
 

@@ -64,12 +64,8 @@ DungeonDesk::PartyOf DungeonOptions::PartyOf(const GameServer& server, const Log
         const std::optional<std::int64_t> role = login.RoleOn(peer);
         const std::optional<TeamDesk::Team> team = role ? teams.TeamOf(*role) : std::nullopt;
         if (!team) return others;
-        for (const GameServer::PeerId other : server.Peers()) {
-            const std::optional<std::int64_t> member = other == peer ? std::nullopt : login.RoleOn(other);
-            if (!member) continue;
-            for (const TeamDesk::Member& in : team->members)
-                if (in.player.roleId == *member) others.push_back(other);
-        }
+        for (const GameServer::PeerId other : PeersOfAny(server, login.Roles(), team->Roles()))
+            if (other != peer) others.push_back(other);
         return others;
     };
 }

@@ -58,10 +58,8 @@ void DungeonReadyRelay::OnPayload(GameServer& server, std::int32_t id, const Byt
     // Asked outside the lock: the sources take locks of their own.
     std::map<std::int64_t, GameServer::PeerId> peers;
     std::optional<std::int64_t> sender;
-    for (const GameServer::PeerId peer : server.Peers()) {
-        const std::optional<std::int64_t> role = roles_ ? roles_(peer) : std::nullopt;
-        if (!role) continue;
-        peers[*role] = peer;
+    for (const auto& [peer, role] : RolesOfPeers(server, roles_)) {
+        peers[role] = peer;
         if (peer == server.CurrentPeer()) sender = role;
     }
     const std::optional<TeamDesk::Team> team = sender ? teams_.TeamOf(*sender) : std::nullopt;

@@ -14,16 +14,6 @@ namespace realm {
 
 namespace {
 
-std::optional<std::int32_t> ByteAt(const Bytes& payload, std::size_t at) {
-    if (payload.size() <= at) return std::nullopt;
-    return payload[at];
-}
-
-std::optional<std::int32_t> Int16At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 2) return std::nullopt;
-    return static_cast<std::int16_t>(payload[at] | (payload[at + 1] << 8));
-}
-
 std::int32_t& Hole(EnhanceDesk::Slot& slot, std::int32_t hole) {
     return slot.gems[static_cast<std::size_t>(hole - 1)];
 }
@@ -166,10 +156,7 @@ void EnhanceDesk::AttachTo(GameServer& server) {
         [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnStage(from, id, payload); });
 }
 
-void EnhanceDesk::SetMadeHere(MadeHere madeHere) {
-    std::lock_guard lock(mutex_);
-    madeHere_ = std::move(madeHere);
-}
+void EnhanceDesk::SetMadeHere(MadeHere madeHere) { SetLocked(madeHere_, std::move(madeHere)); }
 
 std::vector<EnhanceDesk::Request> EnhanceDesk::Requests() const {
     std::lock_guard lock(mutex_);

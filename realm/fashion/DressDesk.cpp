@@ -29,10 +29,7 @@ DressDesk::Owned* Find(std::vector<DressDesk::Owned>& owned, std::int32_t id) {
 DressDesk::DressDesk(RoleOfPeer roles, SceneOfPeer scenes, std::function<std::int32_t()> nowSeconds)
     : roles_(std::move(roles)), scenes_(std::move(scenes)), now_(std::move(nowSeconds)) {}
 
-void DressDesk::SetRefuse(std::optional<std::int32_t> id) {
-    std::lock_guard lock(mutex_);
-    refuse_ = id;
-}
+void DressDesk::SetRefuse(std::optional<std::int32_t> id) { SetLocked(refuse_, id); }
 
 std::vector<DressDesk::Request> DressDesk::Requests() const {
     std::lock_guard lock(mutex_);
@@ -108,11 +105,7 @@ void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
     // The login desk learns the role after the entries run: a role login names it itself.
     std::optional<std::int64_t> roleId = roles_ ? roles_(peer) : std::nullopt;
-    if (IsCommand(payload, In::CMD_LOGIN) && payload.size() >= 10) {
-        std::uint64_t id = 0;
-        for (int i = 7; i >= 0; --i) id = id << 8 | payload[2 + static_cast<std::size_t>(i)];
-        roleId = static_cast<std::int64_t>(id);
-    }
+    if (IsCommand(payload, In::CMD_LOGIN) && payload.size() >= 10) roleId = Int64At(payload, 2);
     if (!roleId) return;
     std::vector<Bytes> sends;
     {
@@ -120,12 +113,8 @@ void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {
         const Role& role = RoleFor(*roleId);
         sends.push_back(List(role.owned, role.level, role.points));
         sends.push_back(Look(*roleId, role.owned));
-        for (const GameServer::PeerId other : server.Peers()) {
-            if (other == peer) continue;
-            const std::optional<std::int64_t> otherRole = roles_(other);
-            if (otherRole && *otherRole != *roleId)
-                sends.push_back(Look(*otherRole, RoleFor(*otherRole).owned));
-        }
+        for (const auto& [other, otherRole] : RolesOfPeers(server, roles_))
+            if (other != peer && otherRole != *roleId) sends.push_back(Look(otherRole, RoleFor(otherRole).owned));
     }
     server.Send(sends);
 }

@@ -82,10 +82,7 @@ FriendDesk::FriendDesk() {
     applicants_ = {players_[4], players_[5]};
 }
 
-void FriendDesk::SetTiming(Timing timing) {
-    std::lock_guard lock(mutex_);
-    timing_ = timing;
-}
+void FriendDesk::SetTiming(Timing timing) { SetLocked(timing_, timing); }
 
 std::vector<FriendDesk::Request> FriendDesk::Requests() const {
     std::lock_guard lock(mutex_);
@@ -184,9 +181,7 @@ std::vector<FriendDesk::Player> FriendDesk::FriendsLocked() const {
 }
 
 void FriendDesk::ScheduleLocked(GameServer::PeerId peer, double seconds, Bytes payload) {
-    Later(peer, std::move(payload),
-          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<double>(seconds)));
+    Later(peer, std::move(payload), std::chrono::steady_clock::now() + SteadySeconds(seconds));
 }
 
 void FriendDesk::AttachTo(GameServer& server) {

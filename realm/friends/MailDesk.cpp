@@ -26,10 +26,7 @@ MailDesk::MailDesk() {
     };
 }
 
-void MailDesk::SetLaterMail(double seconds) {
-    std::lock_guard lock(mutex_);
-    laterMail_ = seconds;
-}
+void MailDesk::SetLaterMail(double seconds) { SetLocked(laterMail_, seconds); }
 
 std::vector<MailDesk::Mail> MailDesk::Box() const {
     std::lock_guard lock(mutex_);
@@ -73,9 +70,7 @@ void MailDesk::AttachTo(GameServer& server) {
             if (laterMail_ >= 0) {
                 const Mail later{6, "好友赠礼", "林月如赠你一份心意。", "30101|1|1", 0, 0, kSentAt + 300, 1};
                 Later(to.CurrentPeer(), MailList({later}),
-                      std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(laterMail_)));
+                      std::chrono::steady_clock::now() + SteadySeconds(laterMail_));
             }
         }
         to.Send(MailList(box));

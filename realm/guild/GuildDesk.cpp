@@ -154,8 +154,7 @@ GuildDesk::GuildDesk(std::vector<Guild> guilds, std::function<std::int32_t()> no
 }
 
 void GuildDesk::SetWho(std::function<std::optional<Who>(GameServer::PeerId)> who) {
-    std::lock_guard lock(mutex_);
-    who_ = std::move(who);
+    SetLocked(who_, std::move(who));
 }
 
 void GuildDesk::SetResponder(bool on, double seconds) {
@@ -297,9 +296,7 @@ std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const 
             guilds_.push_back(created);
             if (responder_)
                 due_.push_back({server.CurrentPeer(), created.id,
-                                std::chrono::steady_clock::now() +
-                                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                        std::chrono::duration<double>(responderSeconds_))});
+                                std::chrono::steady_clock::now() + SteadySeconds(responderSeconds_)});
             return {Payload(ProtocolOut::CMD_GUILD_CREATE), Record(created, true, now)};
         }
         case P::CMD_GUILD_APPLICATIONS:

@@ -63,10 +63,7 @@ GuildFieldDesk::GuildFieldDesk(std::vector<Flower> flowers, RoleOf roleOf, ItemA
       itemAt_(std::move(itemAt)),
       now_(std::move(now)) {}
 
-void GuildFieldDesk::SetGive(Give give) {
-    std::lock_guard lock(mutex_);
-    give_ = std::move(give);
-}
+void GuildFieldDesk::SetGive(Give give) { SetLocked(give_, std::move(give)); }
 
 void GuildFieldDesk::AttachTo(GameServer& server) {
     server.On(FieldRequests(),

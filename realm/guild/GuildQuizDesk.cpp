@@ -92,9 +92,7 @@ void GuildQuizDesk::Serve(GameServer& server) {
     }
     if (!quiz_) return;
     if (quiz_->at > 0) {
-        due_[server.CurrentPeer()] = std::chrono::steady_clock::now() +
-                                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                         std::chrono::duration<double>(quiz_->at));
+        due_[server.CurrentPeer()] = std::chrono::steady_clock::now() + SteadySeconds(quiz_->at);
         return;
     }
     Start(server, server.CurrentPeer());

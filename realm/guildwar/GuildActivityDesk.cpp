@@ -96,20 +96,11 @@ std::int32_t GuildActivityDesk::CartX(double seconds) {
     return kCartStartX + static_cast<std::int32_t>(std::max(0.0, seconds) * kCartSpeed);
 }
 
-void GuildActivityDesk::SetPreviewFirst(bool first) {
-    std::lock_guard lock(mutex_);
-    previewFirst_ = first;
-}
+void GuildActivityDesk::SetPreviewFirst(bool first) { SetLocked(previewFirst_, first); }
 
-void GuildActivityDesk::SetFightLost(bool lost) {
-    std::lock_guard lock(mutex_);
-    fightLost_ = lost;
-}
+void GuildActivityDesk::SetFightLost(bool lost) { SetLocked(fightLost_, lost); }
 
-void GuildActivityDesk::SetRunSeconds(double seconds) {
-    std::lock_guard lock(mutex_);
-    runSeconds_ = seconds;
-}
+void GuildActivityDesk::SetRunSeconds(double seconds) { SetLocked(runSeconds_, seconds); }
 
 double GuildActivityDesk::RunSecondsNow() const {
     if (!runStart_) return 0;
@@ -373,9 +364,7 @@ void GuildActivityDesk::Fight(GameServer& server, GameServer::PeerId peer, std::
 }
 
 void GuildActivityDesk::Soon(GameServer::PeerId peer, Bytes payload, double seconds) {
-    Later(peer, std::move(payload),
-          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<double>(seconds)));
+    Later(peer, std::move(payload), std::chrono::steady_clock::now() + SteadySeconds(seconds));
 }
 
 void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload) {

@@ -11,17 +11,13 @@ bool GuildActivityOptions::Take(int& i, int, char** argv, std::string&) {
                               {"--guild-boss-lost", &fightLost}});
 }
 
-void GuildActivityOptions::AttachTo(GameServer& server, GuildActivityDesk& desk) const {
-    if (!activities) return;
+bool GuildActivityOptions::AttachTo(Realm& realm) {
+    if (!activities) return true;
+    GuildActivityDesk& desk = realm.Make<GuildActivityDesk>();
     desk.SetPrintRequests(true);
     desk.SetPreviewFirst(previewFirst);
     desk.SetFightLost(fightLost);
-    desk.AttachTo(server);
-}
-
-bool GuildActivityOptions::AttachTo(Realm& realm) {
-    GuildActivityDesk& desk = realm.Make<GuildActivityDesk>();
-    AttachTo(realm.Server(), desk);
+    desk.AttachTo(realm.Server());
     realm.Steps(desk);
     return true;
 }

@@ -34,8 +34,7 @@ struct GuildActivityOptions {
     bool fightLost = false;
 
     bool Take(int& i, int argc, char** argv, std::string& error);
-    void AttachTo(GameServer& server, GuildActivityDesk& desk) const;
-    // The guild lord, the escort cart, guild tasks and dividends.
+    // The guild lord, the escort cart, guild tasks and dividends; nothing without --guild-activities.
     bool AttachTo(Realm& realm);
 };
 

@@ -29,9 +29,7 @@ Bytes Out(std::int32_t id, const R& record) {
 }  // namespace
 
 void GuildWarDesk::Soon(GameServer::PeerId peer, Bytes payload, double seconds) {
-    Later(peer, std::move(payload),
-          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<double>(seconds)));
+    Later(peer, std::move(payload), std::chrono::steady_clock::now() + SteadySeconds(seconds));
 }
 
 void GuildWarDesk::AttachTo(GameServer& server, const LoginDesk* login) {

@@ -15,13 +15,6 @@ constexpr std::int32_t kSword = 201001;
 constexpr std::int32_t kRobe = 202001;
 constexpr std::int32_t kDagger = 201002;
 
-std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 8) return std::nullopt;
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(payload[at + i]) << (8 * i);
-    return static_cast<std::int64_t>(value);
-}
-
 Bytes Count(std::size_t n) { return Int16LE(static_cast<std::int16_t>(n)); }
 
 Bytes Attributes(const std::vector<InspectDesk::Attribute>& list) {
@@ -97,10 +90,7 @@ InspectDesk::InspectDesk(std::vector<Role> roles) {
     for (Role& role : roles) roles_[role.id] = std::move(role);
 }
 
-void InspectDesk::SetOnline(Online online) {
-    std::lock_guard lock(mutex_);
-    online_ = std::move(online);
-}
+void InspectDesk::SetOnline(Online online) { SetLocked(online_, std::move(online)); }
 
 void InspectDesk::AddRole(Role role) {
     std::lock_guard lock(mutex_);

@@ -64,20 +64,14 @@ void MedicineDesk::AttachTo(GameServer& server) {
         due_.clear();
         const auto now = std::chrono::steady_clock::now();
         for (const ScriptedGain& gain : gains_)
-            due_.push_back({to.CurrentPeer(),
-                            now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(gain.seconds)),
-                            gain.item});
+            due_.push_back({to.CurrentPeer(), now + SteadySeconds(gain.seconds), gain.item});
     });
     server.On(
         {ProtocolIn::CMD_DRUG_OPNE, ProtocolIn::CMD_DRUG_EQUIP, ProtocolIn::CMD_ITEM_USE},
         [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void MedicineDesk::SetGains(std::vector<ScriptedGain> gains) {
-    std::lock_guard lock(mutex_);
-    gains_ = std::move(gains);
-}
+void MedicineDesk::SetGains(std::vector<ScriptedGain> gains) { SetLocked(gains_, std::move(gains)); }
 
 std::vector<MedicineDesk::Request> MedicineDesk::Requests() const {
     std::lock_guard lock(mutex_);

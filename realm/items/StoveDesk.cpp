@@ -120,10 +120,7 @@ void StoveDesk::AttachTo(GameServer& server) {
         [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void StoveDesk::SetExperienceItems(std::int32_t count) {
-    std::lock_guard lock(mutex_);
-    expItemsAtLogin_ = count;
-}
+void StoveDesk::SetExperienceItems(std::int32_t count) { SetLocked(expItemsAtLogin_, count); }
 
 std::vector<StoveDesk::Request> StoveDesk::Requests() const {
     std::lock_guard lock(mutex_);

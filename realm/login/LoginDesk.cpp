@@ -177,10 +177,7 @@ bool LoginDesk::WriteSignInFile(const std::filesystem::path& file, const std::st
     return true;
 }
 
-void LoginDesk::AllowSuperLogin(bool allow) {
-    std::lock_guard lock(mutex_);
-    allowSuperLogin_ = allow;
-}
+void LoginDesk::AllowSuperLogin(bool allow) { SetLocked(allowSuperLogin_, allow); }
 
 void LoginDesk::ScriptResults(std::vector<std::uint8_t> results) {
     std::lock_guard lock(mutex_);
@@ -192,15 +189,9 @@ void LoginDesk::ScriptRawReply(std::int32_t commandId, Bytes raw) {
     rawReplies_[commandId].push_back(std::move(raw));
 }
 
-void LoginDesk::SetQueue(std::vector<std::uint32_t> places) {
-    std::lock_guard lock(mutex_);
-    queuePlaces_ = std::move(places);
-}
+void LoginDesk::SetQueue(std::vector<std::uint32_t> places) { SetLocked(queuePlaces_, std::move(places)); }
 
-void LoginDesk::SetCircleUrl(std::string url) {
-    std::lock_guard lock(mutex_);
-    circleUrl_ = std::move(url);
-}
+void LoginDesk::SetCircleUrl(std::string url) { SetLocked(circleUrl_, std::move(url)); }
 
 bool LoginDesk::StepQueue() {
     GameServer* server = nullptr;
@@ -227,15 +218,9 @@ void LoginDesk::ScriptRoleLoginResults(std::vector<std::uint8_t> results) {
     scriptedRoleResults_.assign(results.begin(), results.end());
 }
 
-void LoginDesk::SetRoleServerId(std::uint32_t serverId) {
-    std::lock_guard lock(mutex_);
-    roleServerId_ = serverId;
-}
+void LoginDesk::SetRoleServerId(std::uint32_t serverId) { SetLocked(roleServerId_, serverId); }
 
-void LoginDesk::OnRoleLoggedIn(RoleLoggedIn callback) {
-    std::lock_guard lock(mutex_);
-    roleLoggedIn_ = std::move(callback);
-}
+void LoginDesk::OnRoleLoggedIn(RoleLoggedIn callback) { SetLocked(roleLoggedIn_, std::move(callback)); }
 
 std::vector<LoginDesk::RoleLoginRequest> LoginDesk::RoleLogins() const {
     std::lock_guard lock(mutex_);
@@ -247,9 +232,7 @@ std::vector<LoginDesk::RoleLoginRequest> LoginDesk::RoleLogins() const {
 std::optional<LoginDesk::RoleLoginRequest> LoginDesk::ParseRoleLogin(const Bytes& payload) {
     if (!IsCommand(payload, ProtocolIn::CMD_LOGIN) || payload.size() < 2 + 8) return std::nullopt;
     RoleLoginRequest request;
-    std::uint64_t role = 0;
-    for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
-    request.roleId = static_cast<std::int64_t>(role);
+    request.roleId = *Int64At(payload, 2);
     Bytes rest = {payload[0], payload[1]};
     rest.insert(rest.end(), payload.begin() + 10, payload.end());
     FieldReader in(rest);
@@ -324,9 +307,7 @@ std::vector<LoginDesk::RoleDeleteRequest> LoginDesk::RoleDeletes() const {
 std::optional<LoginDesk::RoleDeleteRequest> LoginDesk::ParseRoleDelete(const Bytes& payload) {
     if (!IsCommand(payload, ProtocolIn::CMD_ROLE_REMOVE) || payload.size() < 2 + 8) return std::nullopt;
     RoleDeleteRequest request;
-    std::uint64_t role = 0;
-    for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
-    request.roleId = static_cast<std::int64_t>(role);
+    request.roleId = *Int64At(payload, 2);
     return request;
 }
 

@@ -14,20 +14,15 @@ void ReloginCheck::AttachTo(GameServer& server) {
               [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void ReloginCheck::SetSilent(bool silent) {
-    std::lock_guard lock(mutex_);
-    silent_ = silent;
-}
+void ReloginCheck::SetSilent(bool silent) { SetLocked(silent_, silent); }
 
 std::optional<ReloginCheck::Request> ReloginCheck::Parse(const Bytes& payload) {
     if (!IsCommand(payload, ProtocolIn::CMD_LOGIN)) return std::nullopt;
     // id (2), role id (8, little-endian), token: byte count (2, little-endian) then the bytes.
     if (payload.size() < 2 + 8 + 2) return std::nullopt;
     Request request;
-    std::uint64_t role = 0;
-    for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
-    request.roleId = static_cast<std::int64_t>(role);
-    const auto count = static_cast<std::int16_t>(payload[10] | payload[11] << 8);
+    request.roleId = *Int64At(payload, 2);
+    const std::int16_t count = *Int16At(payload, 10);
     if (count < 0 || payload.size() - 12 < static_cast<std::size_t>(count)) return std::nullopt;
     request.token.assign(payload.begin() + 12, payload.begin() + 12 + count);
     return request;

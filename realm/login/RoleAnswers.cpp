@@ -70,15 +70,9 @@ Bytes RoleAnswers::LevelUp(std::int32_t heroId, std::int32_t level) {
                                                           Varint(static_cast<std::uint32_t>(level))}));
 }
 
-void RoleAnswers::SetHeroSource(HeroSource source) {
-    std::lock_guard lock(mutex_);
-    heroSource_ = std::move(source);
-}
+void RoleAnswers::SetHeroSource(HeroSource source) { SetLocked(heroSource_, std::move(source)); }
 
-void RoleAnswers::SetRoleSource(RoleSource source) {
-    std::lock_guard lock(mutex_);
-    roleSource_ = std::move(source);
-}
+void RoleAnswers::SetRoleSource(RoleSource source) { SetLocked(roleSource_, std::move(source)); }
 
 // Under the lock.
 RoleAnswers::Title RoleAnswers::OwnedBy(Title title, const GameServer& server) const {

@@ -47,10 +47,8 @@ std::optional<PlayerQueryDesk::Emote> PlayerQueryDesk::ParseEmote(const Bytes& p
 }
 
 std::optional<std::int64_t> PlayerQueryDesk::Parse(const Bytes& payload) {
-    if (!IsCommand(payload, kQuery) || payload.size() < 10) return std::nullopt;
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = value << 8 | payload[2 + static_cast<std::size_t>(i)];
-    return static_cast<std::int64_t>(value);
+    if (!IsCommand(payload, kQuery)) return std::nullopt;
+    return Int64At(payload, 2);
 }
 
 Bytes PlayerQueryDesk::Answer(std::int64_t id, const std::optional<Player>& player) {

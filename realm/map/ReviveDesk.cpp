@@ -12,20 +12,11 @@ namespace realm {
 
 ReviveDesk::ReviveDesk(HeroOfPeer heroes) : heroes_(std::move(heroes)) {}
 
-void ReviveDesk::SetCounts(Counts counts) {
-    std::lock_guard lock(mutex_);
-    counts_ = counts;
-}
+void ReviveDesk::SetCounts(Counts counts) { SetLocked(counts_, counts); }
 
-void ReviveDesk::SetScriptedKill(bool on) {
-    std::lock_guard lock(mutex_);
-    kill_ = on;
-}
+void ReviveDesk::SetScriptedKill(bool on) { SetLocked(kill_, on); }
 
-void ReviveDesk::SetKillScene(std::optional<std::int32_t> scene) {
-    std::lock_guard lock(mutex_);
-    killScene_ = scene;
-}
+void ReviveDesk::SetKillScene(std::optional<std::int32_t> scene) { SetLocked(killScene_, scene); }
 
 Bytes ReviveDesk::Info(const Counts& counts) {
     return Payload(ProtocolOut::CMD_ROLE_REVIVE_INFO,

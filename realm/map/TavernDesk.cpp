@@ -14,13 +14,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 8) return std::nullopt;
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | payload[at + static_cast<std::size_t>(i)];
-    return static_cast<std::int64_t>(value);
-}
-
 }  // namespace
 
 TavernDesk::TavernDesk(RoleOfPeer roles, ItemDesk& items) : roles_(std::move(roles)), items_(items) {}

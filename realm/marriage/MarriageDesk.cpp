@@ -62,25 +62,13 @@ WeddingCeremony::Spouse SpouseOf(const TeamDesk::Player& player) {
 MarriageDesk::MarriageDesk(TeamDesk& teams, PartnerPlayer& partner, RoleOfPeer roles, AccountOfPeer accounts)
     : teams_(teams), partner_(partner), roles_(std::move(roles)), accounts_(std::move(accounts)) {}
 
-void MarriageDesk::SetMarried(std::optional<Married> married) {
-    std::lock_guard lock(mutex_);
-    married_ = std::move(married);
-}
+void MarriageDesk::SetMarried(std::optional<Married> married) { SetLocked(married_, std::move(married)); }
 
-void MarriageDesk::SetRosesShort(std::int32_t count) {
-    std::lock_guard lock(mutex_);
-    rosesShort_ = count;
-}
+void MarriageDesk::SetRosesShort(std::int32_t count) { SetLocked(rosesShort_, count); }
 
-void MarriageDesk::SetLoverName(NameOfRole names) {
-    std::lock_guard lock(mutex_);
-    names_ = std::move(names);
-}
+void MarriageDesk::SetLoverName(NameOfRole names) { SetLocked(names_, std::move(names)); }
 
-void MarriageDesk::OnWeddingStart(WeddingStart start) {
-    std::lock_guard lock(mutex_);
-    start_ = std::move(start);
-}
+void MarriageDesk::OnWeddingStart(WeddingStart start) { SetLocked(start_, std::move(start)); }
 
 std::vector<Bytes> MarriageDesk::Requests() const {
     std::lock_guard lock(mutex_);
@@ -127,17 +115,6 @@ void MarriageDesk::AttachTo(GameServer& server) {
               [this](GameServer& on, std::int32_t, const Bytes& payload) { OnLeave(on, payload); });
 }
 
-std::vector<GameServer::PeerId> MarriageDesk::PeersOf(GameServer& server,
-                                                      const std::vector<std::int64_t>& roles) const {
-    std::vector<GameServer::PeerId> peers;
-    if (!roles_) return peers;
-    for (const GameServer::PeerId peer : server.Peers()) {
-        const std::optional<std::int64_t> role = roles_(peer);
-        if (role && std::find(roles.begin(), roles.end(), *role) != roles.end()) peers.push_back(peer);
-    }
-    return peers;
-}
-
 void MarriageDesk::OnAffirm(GameServer& server, const Bytes& payload) {
     const std::optional<std::int64_t> sender = roles_ ? roles_(server.CurrentPeer()) : std::nullopt;
     const std::optional<Answer> answer = ReadAnswer(payload);
@@ -175,7 +152,7 @@ void MarriageDesk::OnAffirm(GameServer& server, const Bytes& payload) {
         server.Send(RosesShort(rosesShort));
         return;
     }
-    const std::vector<GameServer::PeerId> peers = PeersOf(server, {*sender, other});
+    const std::vector<GameServer::PeerId> peers = PeersOfAny(server, roles_, {*sender, other});
     const auto relay = [&](std::int64_t from, std::int32_t isAgree) {
         for (const GameServer::PeerId peer : peers)
             server.SendTo(peer, Affirm(from, answer->step, isAgree, answer->param));
@@ -231,7 +208,7 @@ void MarriageDesk::OnLeave(GameServer& server, const Bytes& payload) {
         started_.clear();
     }
     const std::int64_t other = couple->captain == *sender ? couple->other : couple->captain;
-    for (const GameServer::PeerId peer : PeersOf(server, {other})) server.SendTo(peer, LoverLeave());
+    for (const GameServer::PeerId peer : PeersOf(server, roles_, other)) server.SendTo(peer, LoverLeave());
 }
 
 }  // namespace realm

@@ -69,8 +69,6 @@ public:
 private:
     void OnAffirm(GameServer& server, const Bytes& payload);
     void OnLeave(GameServer& server, const Bytes& payload);
-    // The connections of these roles (the realm's partner has none).
-    std::vector<GameServer::PeerId> PeersOf(GameServer& server, const std::vector<std::int64_t>& roles) const;
 
     TeamDesk& teams_;
     PartnerPlayer& partner_;

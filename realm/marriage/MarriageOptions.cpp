@@ -68,11 +68,9 @@ void MarriageOptions::AttachTo(GameServer& server, MarriageDesk& desk, const Log
     wedding.AttachTo(server);
     desk.OnWeddingStart([&wedding, &login](GameServer& on, const MarriageDesk::Couple& couple) {
         // Each connected spouse hears the record of a marriage confirmed to the last step.
-        for (const GameServer::PeerId peer : on.Peers()) {
-            const std::optional<std::int64_t> role = login.Roles()(peer);
-            if (!role || (*role != couple.husband.roleId && *role != couple.wife.roleId)) continue;
-            const WeddingCeremony::Spouse& lover =
-                *role == couple.husband.roleId ? couple.wife : couple.husband;
+        for (const auto& [peer, role] : RolesOfPeers(on, login.Roles())) {
+            if (role != couple.husband.roleId && role != couple.wife.roleId) continue;
+            const WeddingCeremony::Spouse& lover = role == couple.husband.roleId ? couple.wife : couple.husband;
             // Married now, by the clock the heartbeats give the client.
             on.SendTo(peer, MarriageDesk::Record(MarriageDesk::Married{"", lover.roleId, 6}, lover.name,
                                                  on.ServerTimeMs() / 1000));

@@ -45,10 +45,7 @@ ParadeScript::ParadeScript(TeamDesk& teams, const PartnerPlayer& partner, RoleOf
                            SceneOfPeer scenes)
     : teams_(teams), partner_(partner), roles_(std::move(roles)), scenes_(std::move(scenes)) {}
 
-void ParadeScript::SetOptions(const Options& options) {
-    std::lock_guard lock(mutex_);
-    paradeSeconds_ = options.paradeSeconds;
-}
+void ParadeScript::SetOptions(const Options& options) { SetLocked(paradeSeconds_, options.paradeSeconds); }
 
 Bytes ParadeScript::WeddingList(std::int32_t weddingId, const Couple& c) {
     return Payload(PO::CMD_MARRY_LIST,
@@ -130,19 +127,8 @@ std::optional<TeamDesk::Team> ParadeScript::TwoOf(GameServer& server, std::int64
     return team;
 }
 
-std::vector<GameServer::PeerId> ParadeScript::PeersOf(GameServer& server, const TeamDesk::Team& team) const {
-    std::vector<GameServer::PeerId> peers;
-    for (GameServer::PeerId peer : server.Peers()) {
-        const std::optional<std::int64_t> role = roles_ ? roles_(peer) : std::nullopt;
-        if (!role) continue;
-        for (const TeamDesk::Member& member : team.members)
-            if (member.player.roleId == *role) peers.push_back(peer);
-    }
-    return peers;
-}
-
 void ParadeScript::ToMembers(GameServer& server, const TeamDesk::Team& team, const Bytes& payload) const {
-    for (GameServer::PeerId peer : PeersOf(server, team)) server.SendTo(peer, payload);
+    for (GameServer::PeerId peer : PeersOfAny(server, roles_, team.Roles())) server.SendTo(peer, payload);
 }
 
 bool ParadeScript::PartnerIn(const TeamDesk::Team& team) const {
@@ -205,9 +191,7 @@ void ParadeScript::OnConfirm(GameServer& server, const Bytes& payload) {
         const auto now = std::chrono::system_clock::now();
         parade_ = Running{CoupleOf(*team),
                           std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count(),
-                          std::chrono::steady_clock::now() +
-                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(paradeSeconds_))};
+                          std::chrono::steady_clock::now() + SteadySeconds(paradeSeconds_)};
         started = parade_;
     }
     const Bytes start =
@@ -338,7 +322,7 @@ void ParadeScript::OnTaskAgree(GameServer& server, const Bytes& payload) {
         Payload(PO::CMD_MARRY_RAID_ENTER),
         Payload(PO::CMD_MARRY_RAID_SCORE, Varint(88)),
     };
-    for (GameServer::PeerId peer : PeersOf(server, *team)) {
+    for (GameServer::PeerId peer : PeersOfAny(server, roles_, team->Roles())) {
         int second = 0;
         for (const Bytes& message : script) Later(peer, message, now + std::chrono::seconds(second++));
     }

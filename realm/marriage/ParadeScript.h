@@ -91,8 +91,6 @@ private:
 
     // The sender's role and its two-member team; none otherwise.
     std::optional<TeamDesk::Team> TwoOf(GameServer& server, std::int64_t& sender) const;
-    // The connections that play the members.
-    std::vector<GameServer::PeerId> PeersOf(GameServer& server, const TeamDesk::Team& team) const;
     void ToMembers(GameServer& server, const TeamDesk::Team& team, const Bytes& payload) const;
     static Couple CoupleOf(const TeamDesk::Team& team);
     bool PartnerIn(const TeamDesk::Team& team) const;

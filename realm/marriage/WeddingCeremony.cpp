@@ -19,10 +19,7 @@ Bytes SpouseFields(const WeddingCeremony::Spouse& spouse) {
     return Concat({Int64LE(spouse.roleId), Int32LE(spouse.clan), Int32LE(spouse.level), Text(spouse.name)});
 }
 
-std::chrono::steady_clock::duration After(double seconds) {
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(seconds));
-}
+std::chrono::steady_clock::duration After(double seconds) { return SteadySeconds(seconds); }
 
 }  // namespace
 
@@ -51,10 +48,7 @@ bool WeddingCeremony::Options::Take(int& i, int argc, char** argv, std::string& 
 
 WeddingCeremony::WeddingCeremony(RoleOfPeer roles) : roles_(std::move(roles)) {}
 
-void WeddingCeremony::SetOptions(const Options& options) {
-    std::lock_guard lock(mutex_);
-    options_ = options;
-}
+void WeddingCeremony::SetOptions(const Options& options) { SetLocked(options_, options); }
 
 Bytes WeddingCeremony::Invitation(const Spouse& husband, const Spouse& wife) {
     return Payload(P::CMD_MARRY_INVITE,
@@ -98,12 +92,10 @@ void WeddingCeremony::Start(GameServer& server, const Spouse& husband, const Spo
     present_.clear();
     const Bytes invitation = Invitation(husband, wife);
     std::vector<GameServer::PeerId> couple;
-    for (GameServer::PeerId peer : server.Peers()) {
-        const std::optional<std::int64_t> role = roles_ ? roles_(peer) : std::nullopt;
-        if (!role) continue;
-        if (*role == husband.roleId || *role == wife.roleId)
+    for (const auto& [peer, role] : RolesOfPeers(server, roles_)) {
+        if (role == husband.roleId || role == wife.roleId)
             couple.push_back(peer);
-        else if (std::find(guests.begin(), guests.end(), *role) != guests.end())
+        else if (std::find(guests.begin(), guests.end(), role) != guests.end())
             server.SendTo(peer, invitation);
     }
     for (GameServer::PeerId peer : couple) EnterLocked(server, peer, now);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "realm/net/Frames.h"
@@ -22,6 +23,17 @@ using SceneOfPeer = std::function<std::optional<std::int32_t>(GameServer::PeerId
 
 // The open connections that play the role, oldest first; none without a lookup.
 std::vector<GameServer::PeerId> PeersOf(const GameServer& server, const RoleOfPeer& roles, std::int64_t role);
+// The open connections that play any of the roles, oldest first whatever the roles' order (a
+// couple, a team); none without a lookup.
+std::vector<GameServer::PeerId> PeersOfAny(const GameServer& server, const RoleOfPeer& roles,
+                                           const std::vector<std::int64_t>& wanted);
+// Every open connection that plays a role, with the role it plays, oldest first; none without a
+// lookup. Each connection's role is asked once.
+struct PeerRole {
+    GameServer::PeerId peer = 0;
+    std::int64_t role = 0;
+};
+std::vector<PeerRole> RolesOfPeers(const GameServer& server, const RoleOfPeer& roles);
 
 // What every desk of the realm shares: answers on the server's reader threads and the realm's loop
 // reach its state under one lock; the realm executable has it print each request; and the sends it
@@ -62,6 +74,13 @@ protected:
         server = server_;
         print = print_;
         return TakeDue(due, std::chrono::steady_clock::now());
+    }
+    // One of the desk's settings, set under its lock: the realm sets them while attaching, the
+    // tests while the desk answers.
+    template <class Field, class Value>
+    void SetLocked(Field& field, Value&& value) {
+        std::lock_guard lock(mutex_);
+        field = std::forward<Value>(value);
     }
     // A payload for the connection once `at` has come; the caller holds the lock.
     void Later(GameServer::PeerId peer, Bytes payload, std::chrono::steady_clock::time_point at) {

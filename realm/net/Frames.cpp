@@ -105,6 +105,23 @@ std::optional<std::int32_t> Int32At(const Bytes& payload, std::size_t at) {
     return static_cast<std::int32_t>(raw);
 }
 
+std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
+    if (at > payload.size() || payload.size() - at < 8) return std::nullopt;
+    std::uint64_t raw = 0;
+    for (std::size_t i = 8; i-- > 0;) raw = raw << 8 | payload[at + i];
+    return static_cast<std::int64_t>(raw);
+}
+
+std::optional<std::int16_t> Int16At(const Bytes& payload, std::size_t at) {
+    if (at > payload.size() || payload.size() - at < 2) return std::nullopt;
+    return static_cast<std::int16_t>(payload[at] | payload[at + 1] << 8);
+}
+
+std::optional<std::int32_t> ByteAt(const Bytes& payload, std::size_t at) {
+    if (at >= payload.size()) return std::nullopt;
+    return payload[at];
+}
+
 std::optional<std::int32_t> FirstInt32(const Bytes& payload) { return Int32At(payload, 2); }
 
 std::string Hex(const Bytes& bytes) {

@@ -32,6 +32,10 @@ std::optional<std::int32_t> CommandIdAmong(const Bytes& payload,
 std::vector<std::int32_t> CommandIds(std::int32_t first, std::int32_t last);
 // The little-endian int32 at a byte offset of the payload; none when the payload is shorter.
 std::optional<std::int32_t> Int32At(const Bytes& payload, std::size_t at);
+// Likewise an int64 (a role id), an int16 and a single byte (as a number).
+std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at);
+std::optional<std::int16_t> Int16At(const Bytes& payload, std::size_t at);
+std::optional<std::int32_t> ByteAt(const Bytes& payload, std::size_t at);
 // The little-endian int32 right after the command id; none when the body is shorter.
 std::optional<std::int32_t> FirstInt32(const Bytes& payload);
 

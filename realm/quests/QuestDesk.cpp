@@ -173,12 +173,16 @@ void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes&
         };
         const std::optional<std::int32_t> first = Int32At(payload, 2);
         const std::optional<std::int32_t> second = Int32At(payload, 6);
+        // The held task of the condition and parameter the request names; the caller checked both.
+        auto heldFor = [&] {
+            return std::find_if(held_.begin(), held_.end(), [&](const Task& t) {
+                return t.taskCondition == *first && t.para1 == *second;
+            });
+        };
         switch (command) {
             case ProtocolIn::CMD_TASK_NOTIFY: {
                 if (!first || !second) break;
-                const auto done = std::find_if(held_.begin(), held_.end(), [&](const Task& t) {
-                    return t.taskCondition == *first && t.para1 == *second;
-                });
+                const auto done = heldFor();
                 if (done == held_.end()) break;
                 if (++done->condition < done->target) {
                     answers.push_back(TaskList({*done}));
@@ -193,7 +197,9 @@ void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes&
                 }
                 break;
             }
-            case ProtocolIn::CMD_TASK_SUBMIT: {
+            // A task handed in and one given up leave the list alike.
+            case ProtocolIn::CMD_TASK_SUBMIT:
+            case ProtocolIn::CMD_TASK_CANCEL: {
                 if (!first) break;
                 const auto given = heldAt(*first);
                 if (given == held_.end()) break;
@@ -203,9 +209,7 @@ void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes&
             }
             case ProtocolIn::CMD_VENTURE_TASK_NOTIFY: {
                 if (!first || !second) break;
-                const auto chosen = std::find_if(held_.begin(), held_.end(), [&](const Task& t) {
-                    return t.taskCondition == *first && t.para1 == *second;
-                });
+                const auto chosen = heldFor();
                 if (chosen == held_.end()) break;
                 const std::int32_t id = chosen->id;
                 held_.erase(chosen);
@@ -217,14 +221,6 @@ void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes&
                 if (!task) break;
                 if (heldAt(task->id) == held_.end()) held_.push_back(*task);
                 answers.push_back(TaskList({*task}));
-                break;
-            }
-            case ProtocolIn::CMD_TASK_CANCEL: {
-                if (!first) break;
-                const auto given = heldAt(*first);
-                if (given == held_.end()) break;
-                held_.erase(given);
-                answers.push_back(TaskRemove(*first));
                 break;
             }
             case ProtocolIn::CMD_FORTUNE_DROP:

@@ -42,10 +42,7 @@ void RumorDesk::ScriptAfterEntry(Bytes payload) {
     scripted_.push_back(std::move(payload));
 }
 
-void RumorDesk::SetTruncatedList(bool on) {
-    std::lock_guard lock(mutex_);
-    truncate_ = on;
-}
+void RumorDesk::SetTruncatedList(bool on) { SetLocked(truncate_, on); }
 
 std::vector<RumorDesk::Slot> RumorDesk::Slots() const {
     std::lock_guard lock(mutex_);

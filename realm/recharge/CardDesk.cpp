@@ -135,15 +135,9 @@ std::vector<Bytes> CardDesk::Deliver(std::int32_t keyId, std::int32_t yuan) {
     return payloads;
 }
 
-void CardDesk::SetMonthCard(const Card& card) {
-    std::lock_guard lock(mutex_);
-    month_ = card;
-}
+void CardDesk::SetMonthCard(const Card& card) { SetLocked(month_, card); }
 
-void CardDesk::SetWeekCard(const Card& card) {
-    std::lock_guard lock(mutex_);
-    week_ = card;
-}
+void CardDesk::SetWeekCard(const Card& card) { SetLocked(week_, card); }
 
 CardDesk::Card CardDesk::MonthCard() const {
     std::lock_guard lock(mutex_);

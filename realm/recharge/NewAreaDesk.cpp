@@ -145,15 +145,9 @@ void NewAreaDesk::AttachTo(GameServer& server, RoleOfPeer roles) {
               [this](GameServer& on, std::int32_t, const Bytes& payload) { OnFund(on, payload); });
 }
 
-void NewAreaDesk::AnswerEmptyAt(int request) {
-    std::lock_guard lock(mutex_);
-    emptyAt_ = request;
-}
+void NewAreaDesk::AnswerEmptyAt(int request) { SetLocked(emptyAt_, request); }
 
-void NewAreaDesk::HoldRankDay(std::int32_t day) {
-    std::lock_guard lock(mutex_);
-    holdDay_ = day;
-}
+void NewAreaDesk::HoldRankDay(std::int32_t day) { SetLocked(holdDay_, day); }
 
 Bytes NewAreaDesk::EventsPayload(const std::vector<Event>& events) {
     Bytes body = Int16LE(static_cast<std::int16_t>(events.size()));

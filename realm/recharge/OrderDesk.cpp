@@ -56,15 +56,9 @@ void OrderDesk::AttachTo(GameServer& server) {
               [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void OrderDesk::FailNextOrders(int count) {
-    std::lock_guard lock(mutex_);
-    failNext_ = count;
-}
+void OrderDesk::FailNextOrders(int count) { SetLocked(failNext_, count); }
 
-void OrderDesk::DeliverTo(CardDesk& cards) {
-    std::lock_guard lock(mutex_);
-    cards_ = &cards;
-}
+void OrderDesk::DeliverTo(CardDesk& cards) { SetLocked(cards_, &cards); }
 
 void OrderDesk::DeliverAfter(double seconds, std::vector<Product> products) {
     std::lock_guard lock(mutex_);
@@ -179,9 +173,7 @@ void OrderDesk::ScheduleDelivery(GameServer::PeerId peer, std::int32_t id, std::
     paidTotal_ += product->price;
     monthCard_ = monthCard_ || product->key == kMonthCard;
     weekCard_ = weekCard_ || product->key == kWeekCard;
-    const auto at =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(*deliverAfter_));
+    const auto at = std::chrono::steady_clock::now() + SteadySeconds(*deliverAfter_);
     std::vector<Bytes> sends = Delivery(*product, bought_, paidTotal_, monthCard_, weekCard_, nowSeconds);
     if (cards_) {
         const std::vector<Bytes> told = cards_->Deliver(product->key, product->price);

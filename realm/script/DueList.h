@@ -10,6 +10,12 @@
 
 namespace realm {
 
+// A span in seconds, fractions included, on the steady clock that times the later sends.
+inline std::chrono::steady_clock::duration SteadySeconds(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+}
+
 // A desk's later sends wait in a list of entries with a time `at`: the entries whose time has
 // come leave it, in their order there, and the rest stay.
 template <class Due>

@@ -80,10 +80,7 @@ void ScriptedSends::AttachTo(GameServer& server) {
                   if (id == kHudReady && !waiting_.contains(peer)) {
                       const auto now = std::chrono::steady_clock::now();
                       for (const Entry& entry : entries_)
-                          dueSends_.push_back(
-                              {peer, entry.payload,
-                               now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                         std::chrono::duration<double>(entry.seconds))});
+                          dueSends_.push_back({peer, entry.payload, now + SteadySeconds(entry.seconds)});
                       waiting_[peer] = entries_.size();
                   } else if (IsHeartbeat(id) && waiting_.contains(peer) && waiting_[peer] == 0 &&
                              told_.insert(peer).second) {

@@ -13,10 +13,7 @@ void SettingRequestsDesk::AttachTo(GameServer& server) {
               [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void SettingRequestsDesk::SetCouponResult(std::int32_t result) {
-    std::lock_guard lock(mutex_);
-    couponResult_ = result;
-}
+void SettingRequestsDesk::SetCouponResult(std::int32_t result) { SetLocked(couponResult_, result); }
 
 std::vector<SettingRequestsDesk::Request> SettingRequestsDesk::Requests() const {
     std::lock_guard lock(mutex_);

@@ -104,9 +104,7 @@ void UnlockDesk::AttachTo(GameServer& server) {
             closed = closed_;
             const auto now = std::chrono::steady_clock::now();
             for (const Later& later : later_)
-                due_.push_back({to.CurrentPeer(), later.id,
-                                now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(later.seconds))});
+                due_.push_back({to.CurrentPeer(), later.id, now + SteadySeconds(later.seconds)});
         }
         to.Send(OpenList(open));
         if (!closed.empty()) to.Send(CloseList(closed));

@@ -10,15 +10,11 @@ bool MarketOptions::Take(int& i, int, char** argv, std::string&) {
     return true;
 }
 
-void MarketOptions::AttachTo(GameServer& server, MarketDesk& market) const {
-    if (!desk) return;
-    market.SetPrintRequests(true);
-    market.AttachTo(server);
-}
-
 bool MarketOptions::AttachTo(Realm& realm) {
+    if (!desk) return true;
     MarketDesk& market = realm.Make<MarketDesk>();
-    AttachTo(realm.Server(), market);
+    market.SetPrintRequests(true);
+    market.AttachTo(realm.Server());
     realm.Steps(market);
     return true;
 }

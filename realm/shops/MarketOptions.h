@@ -22,9 +22,7 @@ struct MarketOptions {
 
     // Takes the option at argv[i]; false when it is not this one.
     bool Take(int& i, int argc, char** argv, std::string& error);
-    // The desk on the server, printing each request; nothing without --market.
-    void AttachTo(GameServer& server, MarketDesk& market) const;
-    // The player market's booths and the own booth.
+    // The player market's booths and the own booth, printing each request; nothing without --market.
     bool AttachTo(Realm& realm);
 };
 

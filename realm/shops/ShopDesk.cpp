@@ -13,16 +13,6 @@ namespace realm {
 
 namespace {
 
-std::optional<std::int32_t> ByteAt(const Bytes& payload, std::size_t at) {
-    if (payload.size() <= at) return std::nullopt;
-    return payload[at];
-}
-
-std::optional<std::int32_t> Int16At(const Bytes& payload, std::size_t at) {
-    if (payload.size() < at + 2) return std::nullopt;
-    return static_cast<std::int16_t>(payload[at] | (payload[at + 1] << 8));
-}
-
 const char* ShopName(ShopDesk::Shop shop) {
     switch (shop) {
         case ShopDesk::Shop::Score:

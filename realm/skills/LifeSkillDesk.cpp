@@ -59,8 +59,7 @@ Bytes LifeSkillDesk::LifeSkills(const std::vector<Skill>& skills) {
 LifeSkillDesk::LifeSkillDesk() : skills_(DemoSkills()) {}
 
 void LifeSkillDesk::SetDemoPoints(std::int32_t contribution, std::int32_t energy) {
-    std::lock_guard lock(mutex_);
-    points_ = {contribution, energy};
+    SetLocked(points_, std::pair(contribution, energy));
 }
 
 std::vector<Bytes> LifeSkillDesk::Requests() const {

@@ -12,11 +12,6 @@ namespace realm {
 
 namespace {
 
-std::optional<std::int16_t> PracticeInt16At(const Bytes& payload, std::size_t at) {
-    if (at + 2 > payload.size()) return std::nullopt;
-    return static_cast<std::int16_t>(payload[at] | (payload[at + 1] << 8));
-}
-
 Bytes LevelBody(const PracticeDesk::State& state) {
     return Concat({SignedVarint(state.level), SignedVarint(state.exp), SignedVarint(state.itemUses),
                    SignedVarint(state.pointUses)});
@@ -72,7 +67,7 @@ void PracticeDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& p
         requests_.push_back(payload);
         if (id == ProtocolIn::CMD_TRAIN_EXP) {
             const std::optional<std::int32_t> item = Int32At(payload, 2);
-            const std::optional<std::int16_t> times = PracticeInt16At(payload, 6);
+            const std::optional<std::int16_t> times = Int16At(payload, 6);
             if (item && times && *times > 0) {
                 if (*item == 0)
                     state_.pointUses += *times;
@@ -82,13 +77,13 @@ void PracticeDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& p
                 answers.push_back(Payload(ProtocolOut::CMD_TRAIN_EXP, LevelBody(state_)));
             }
         } else if (id == ProtocolIn::CMD_TRAIN_POINT) {
-            const std::optional<std::int16_t> count = PracticeInt16At(payload, 2);
+            const std::optional<std::int16_t> count = Int16At(payload, 2);
             // Six bytes an entry; a distribution cut short is not taken.
             if (count && *count >= 0 && payload.size() >= 4 + static_cast<std::size_t>(*count) * 6) {
                 for (std::int16_t i = 0; i < *count; ++i) {
                     const std::size_t at = 4 + static_cast<std::size_t>(i) * 6;
                     const std::int32_t item = *Int32At(payload, at);
-                    const std::int16_t points = *PracticeInt16At(payload, at + 4);
+                    const std::int16_t points = *Int16At(payload, at + 4);
                     bool found = false;
                     for (auto& entry : state_.points) {
                         if (entry.first != item) continue;

@@ -51,28 +51,16 @@ std::string MentorDesk::NameOf(std::int64_t role) {
     return "role" + std::to_string(role);
 }
 
-void MentorDesk::LeaveCards() {
-    std::lock_guard lock(mutex_);
-    cards_ = false;
-}
+void MentorDesk::LeaveCards() { SetLocked(cards_, false); }
 
 MentorDesk::MentorDesk(TeamDesk& teams, RoleOfPeer roles, const PartnerPlayer* partner)
     : teams_(teams), roles_(std::move(roles)), partner_(partner) {}
 
-void MentorDesk::SetRelation(std::optional<Relation> relation) {
-    std::lock_guard lock(mutex_);
-    relation_ = relation;
-}
+void MentorDesk::SetRelation(std::optional<Relation> relation) { SetLocked(relation_, relation); }
 
-void MentorDesk::SetCandidates(std::int32_t count) {
-    std::lock_guard lock(mutex_);
-    candidates_ = count;
-}
+void MentorDesk::SetCandidates(std::int32_t count) { SetLocked(candidates_, count); }
 
-void MentorDesk::SetBindResult(std::int32_t result) {
-    std::lock_guard lock(mutex_);
-    bindResult_ = result;
-}
+void MentorDesk::SetBindResult(std::int32_t result) { SetLocked(bindResult_, result); }
 
 std::optional<MentorDesk::Relation> MentorDesk::Held() const {
     std::lock_guard lock(mutex_);

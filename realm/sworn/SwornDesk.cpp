@@ -53,15 +53,9 @@ Bytes Vote(std::int32_t vote, std::int64_t role, std::int32_t group) {
 SwornDesk::SwornDesk(TeamDesk& teams, RoleOfPeer roles, const PartnerPlayer* partner)
     : teams_(teams), roles_(std::move(roles)), partner_(partner) {}
 
-void SwornDesk::SetGroup(std::optional<Group> group) {
-    std::lock_guard lock(mutex_);
-    group_ = std::move(group);
-}
+void SwornDesk::SetGroup(std::optional<Group> group) { SetLocked(group_, std::move(group)); }
 
-void SwornDesk::SetResult(std::int32_t result) {
-    std::lock_guard lock(mutex_);
-    result_ = result;
-}
+void SwornDesk::SetResult(std::int32_t result) { SetLocked(result_, result); }
 
 std::optional<SwornDesk::Group> SwornDesk::Formed() const {
     std::lock_guard lock(mutex_);

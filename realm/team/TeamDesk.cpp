@@ -48,15 +48,9 @@ std::int32_t RecordId(bool group) { return group ? PO::CMD_GROUP_INFO : PO::CMD_
 
 }  // namespace
 
-void TeamDesk::SetPlayers(PlayerSource players) {
-    std::lock_guard lock(mutex_);
-    players_ = std::move(players);
-}
+void TeamDesk::SetPlayers(PlayerSource players) { SetLocked(players_, std::move(players)); }
 
-void TeamDesk::SetHeroes(HeroSource heroes) {
-    std::lock_guard lock(mutex_);
-    heroes_ = std::move(heroes);
-}
+void TeamDesk::SetHeroes(HeroSource heroes) { SetLocked(heroes_, std::move(heroes)); }
 
 void TeamDesk::AddPlayer(const Player& player) {
     std::lock_guard lock(mutex_);
@@ -71,15 +65,9 @@ void TeamDesk::SetCamp(std::int32_t camp) {
         if (player.camp == 0) player.camp = camp;
 }
 
-void TeamDesk::SetScripted(bool on) {
-    std::lock_guard lock(mutex_);
-    scriptedMessages_ = on;
-}
+void TeamDesk::SetScripted(bool on) { SetLocked(scriptedMessages_, on); }
 
-void TeamDesk::SetFaults(bool on) {
-    std::lock_guard lock(mutex_);
-    faults_ = on;
-}
+void TeamDesk::SetFaults(bool on) { SetLocked(faults_, on); }
 
 void TeamDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& to, const Bytes&) {
@@ -544,16 +532,25 @@ void TeamDesk::Deliver(GameServer& server, const std::vector<Out>& out) {
     }
 }
 
-std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group,
-                                  std::int32_t minLv, std::int32_t maxLv) {
+template <class Change>
+bool TeamDesk::Scripted(GameServer& server, Change change) {
     auto online = Online(server, nullptr);
     std::vector<Out> out;
-    std::int32_t id = 0;
     {
         std::lock_guard lock(mutex_);
         online_ = std::move(online);
+        if (!change(out)) return false;
+    }
+    Deliver(server, out);
+    return true;
+}
+
+std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group,
+                                  std::int32_t minLv, std::int32_t maxLv) {
+    std::int32_t id = 0;
+    Scripted(server, [&](std::vector<Out>& out) {
         const Player* player = Known(captain);
-        if (!player || TeamWith(captain, group)) return 0;
+        if (!player || TeamWith(captain, group)) return false;
         Team team;
         team.id = id = nextId_++;
         team.group = group;
@@ -566,63 +563,44 @@ std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std:
         teams_.push_back(team);
         out.push_back({captain, Payload(group ? PO::CMD_GROUP_CREATE : PO::CMD_ORGANIZE_CREATE,
                                         TeamRecord(team, false))});
-    }
-    Deliver(server, out);
+        return true;
+    });
     return id;
 }
 
 bool TeamDesk::Invite(GameServer& server, std::int64_t inviter, std::int64_t invitee) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         const Player* from = Known(inviter);
         Team* team = TeamWith(inviter, false);
         if (!from || !team) return false;
         out.push_back({invitee, Candidates(PO::CMD_ORGANIZE_APPLY_LIST, 2, team->id, {*from}, true)});
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 bool TeamDesk::Join(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         Team* team = Find(teamId);
         const Player* player = Known(roleId);
         if (!team || !player || TeamWith(roleId, team->group)) return false;
         team->members.push_back({*player, false, false});
         InfoToMembers(*team, out);
         FirstRecord(*team, roleId, out);
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 bool TeamDesk::TransferLeader(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         Team* team = Find(teamId);
         if (!team || TeamWith(roleId, team->group) != team) return false;
         Lead(*team, roleId, out);
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 bool TeamDesk::Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
+    return Scripted(server, [&](std::vector<Out>& out) {
         Team* team = Find(teamId);
         const Player* player = Known(roleId);
         if (!team || !player || TeamWith(roleId, team->group)) return false;
@@ -632,9 +610,8 @@ bool TeamDesk::Apply(GameServer& server, std::int32_t teamId, std::int64_t roleI
         out.push_back(
             {team->captain, Candidates(team->group ? PO::CMD_GROUP_APPLY_LIST : PO::CMD_ORGANIZE_APPLY_LIST,
                                        1, team->id, {*player}, !team->group)});
-    }
-    Deliver(server, out);
-    return true;
+        return true;
+    });
 }
 
 }  // namespace realm

@@ -69,6 +69,13 @@ public:
         std::vector<Player> applicants;
         // The member who applied to lead, until the captain answers.
         std::int64_t leadApplicant = 0;
+
+        // The members' roles, in the team's order.
+        std::vector<std::int64_t> Roles() const {
+            std::vector<std::int64_t> roles;
+            for (const Member& member : members) roles.push_back(member.player.roleId);
+            return roles;
+        }
     };
 
     // Who plays on a connection; none before its role entered.
@@ -128,6 +135,10 @@ private:
     // Runs under the lock: the answers to one request, each to a role.
     void Answer(std::int32_t id, const Bytes& payload, const Player& sender, std::vector<Out>& out);
     void Deliver(GameServer& server, const std::vector<Out>& out);
+    // What a scripted player does: `change(out)` runs under the lock against who is online now and
+    // gives false to refuse, which sends nothing; else what it left in `out` is delivered.
+    template <class Change>
+    bool Scripted(GameServer& server, Change change);
 
     Team* Find(std::int32_t teamId);
     Team* TeamWith(std::int64_t roleId, bool group);

@@ -92,9 +92,7 @@ void TeamPlatformScript::OnPayload(GameServer& server, std::int32_t id, const By
                payload.size() >= 14) {
         // The captain takes 刀客 in: from the application list (the desk has added him), or by
         // inviting him from the nearby players, which he accepts at once.
-        std::int64_t joiner = 0;
-        for (int i = 0; i < 8; ++i) joiner |= static_cast<std::int64_t>(payload[6 + i]) << (8 * i);
-        if (joiner != kApplicantId) return;
+        if (Int64At(payload, 6) != kApplicantId) return;
         const std::optional<TeamDesk::Team> own = desk_.TeamOf(*role);
         if (id == ProtocolIn::CMD_ORGANIZE_INVITE) {
             if (!own || own->captain != *role || !desk_.Join(server, own->id, kApplicantId)) return;

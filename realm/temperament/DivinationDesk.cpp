@@ -18,15 +18,9 @@ std::int32_t DivinationDesk::Now(const GameServer& server) {
     return static_cast<std::int32_t>(server.ServerTimeMs() / 1000);
 }
 
-void DivinationDesk::SetValidSeconds(std::int32_t seconds) {
-    std::lock_guard lock(mutex_);
-    validSeconds_ = seconds;
-}
+void DivinationDesk::SetValidSeconds(std::int32_t seconds) { SetLocked(validSeconds_, seconds); }
 
-void DivinationDesk::CloseLater(double seconds) {
-    std::lock_guard lock(mutex_);
-    closeAfter_ = seconds;
-}
+void DivinationDesk::CloseLater(double seconds) { SetLocked(closeAfter_, seconds); }
 
 void DivinationDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
@@ -47,9 +41,7 @@ void DivinationDesk::OnReady(GameServer& server) {
         offer = Data(record_);
         if (closeAfter_)
             Later(server.CurrentPeer(), Data(Record{}),
-                  std::chrono::steady_clock::now() +
-                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                          std::chrono::duration<double>(*closeAfter_)));
+                  std::chrono::steady_clock::now() + SteadySeconds(*closeAfter_));
     }
     server.Send(offer);
 }

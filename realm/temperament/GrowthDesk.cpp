@@ -66,9 +66,7 @@ void GrowthDesk::OnReady(GameServer& server) {
         sends.push_back(BoxInfo(state_.score, state_.boxes, state_.leftSeconds));
         const auto now = std::chrono::steady_clock::now();
         for (const auto& [taskId, seconds] : finishes_)
-            Later(server.CurrentPeer(), Finished(taskId),
-                  now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(seconds)));
+            Later(server.CurrentPeer(), Finished(taskId), now + SteadySeconds(seconds));
     }
     server.Send(sends);
 }

@@ -33,16 +33,12 @@ bool GrowthOptions::Take(int& i, int argc, char** argv, std::string& error) {
     return true;
 }
 
-void GrowthOptions::AttachTo(GameServer& server, GrowthDesk& desk) const {
-    if (!on) return;
+bool GrowthOptions::AttachTo(Realm& realm) {
+    if (!on) return true;
+    GrowthDesk& desk = realm.Make<GrowthDesk>();
     for (const auto& [taskId, seconds] : finishes) desk.FinishLater(taskId, seconds);
     desk.SetPrintRequests(true);
-    desk.AttachTo(server);
-}
-
-bool GrowthOptions::AttachTo(Realm& realm) {
-    GrowthDesk& desk = realm.Make<GrowthDesk>();
-    AttachTo(realm.Server(), desk);
+    desk.AttachTo(realm.Server());
     realm.Steps(desk);
     return true;
 }

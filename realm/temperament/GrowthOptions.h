@@ -26,9 +26,8 @@ struct GrowthOptions {
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.
     bool Take(int& i, int argc, char** argv, std::string& error);
-    // The desk with its finishes, on the server; nothing without either option.
-    void AttachTo(GameServer& server, GrowthDesk& desk) const;
-    // The growth tasks once the HUD is ready, their scripted finishes and the claims.
+    // The growth tasks once the HUD is ready, their scripted finishes and the claims; nothing
+    // without either option.
     bool AttachTo(Realm& realm);
 };
 

@@ -20,8 +20,7 @@ Bytes Varints(std::int32_t commandId, const std::vector<std::int32_t>& values) {
 }
 
 std::chrono::steady_clock::time_point After(double seconds) {
-    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(seconds));
+    return std::chrono::steady_clock::now() + SteadySeconds(seconds);
 }
 
 }  // namespace

@@ -55,16 +55,12 @@ bool XingGeOptions::Take(int& i, int argc, char** argv, std::string& error) {
     return true;
 }
 
-void XingGeOptions::AttachTo(GameServer& server, XingGeDesk& desk) const {
-    if (!on) return;
+bool XingGeOptions::AttachTo(Realm& realm) {
+    if (!on) return true;
+    XingGeDesk& desk = realm.Make<XingGeDesk>();
     for (const XingGeDesk::Change& change : changes) desk.ChangeLater(change);
     desk.SetPrintRequests(true);
-    desk.AttachTo(server);
-}
-
-bool XingGeOptions::AttachTo(Realm& realm) {
-    XingGeDesk& desk = realm.Make<XingGeDesk>();
-    AttachTo(realm.Server(), desk);
+    desk.AttachTo(realm.Server());
     realm.Steps(desk);
     return true;
 }

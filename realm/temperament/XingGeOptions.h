@@ -26,9 +26,8 @@ struct XingGeOptions {
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.
     bool Take(int& i, int argc, char** argv, std::string& error);
-    // The desk with its changes, on the server; nothing without either option.
-    void AttachTo(GameServer& server, XingGeDesk& desk) const;
-    // The temperament at role entry, its scripted changes, equips and resets.
+    // The temperament at role entry, its scripted changes, equips and resets; nothing without
+    // either option.
     bool AttachTo(Realm& realm);
 };
 

@@ -16,10 +16,7 @@ std::vector<DeathDesk::Death> DeathDesk::EveryKind() {
     return deaths;
 }
 
-void DeathDesk::SetScript(std::vector<Death> script) {
-    std::lock_guard lock(mutex_);
-    script_ = std::move(script);
-}
+void DeathDesk::SetScript(std::vector<Death> script) { SetLocked(script_, std::move(script)); }
 
 void DeathDesk::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_MAP_TELEPORT1,

@@ -16,15 +16,9 @@ GatherDesk::GatherDesk(const SceneHandshake& handshake) {
         if (spawn.kind == 5) objects_.push_back(spawn);
 }
 
-void GatherDesk::SetScript(Script script) {
-    std::lock_guard lock(mutex_);
-    script_ = std::move(script);
-}
+void GatherDesk::SetScript(Script script) { SetLocked(script_, std::move(script)); }
 
-void GatherDesk::SetRespawnAfter(std::chrono::milliseconds after) {
-    std::lock_guard lock(mutex_);
-    respawnAfter_ = after;
-}
+void GatherDesk::SetRespawnAfter(std::chrono::milliseconds after) { SetLocked(respawnAfter_, after); }
 
 Bytes GatherDesk::FindTreasure(const Treasure& treasure) {
     return wire::Encoded(ProtocolOut::CMD_FIND_TREASURE,

@@ -191,20 +191,11 @@ Bytes SceneHandshake::Truncated(const std::vector<Spawn>& records, std::size_t c
     return whole;
 }
 
-void SceneHandshake::SetScript(Script script) {
-    std::lock_guard lock(mutex_);
-    script_ = std::move(script);
-}
+void SceneHandshake::SetScript(Script script) { SetLocked(script_, std::move(script)); }
 
-void SceneHandshake::SetAdmission(Admission admission) {
-    std::lock_guard lock(mutex_);
-    admission_ = std::move(admission);
-}
+void SceneHandshake::SetAdmission(Admission admission) { SetLocked(admission_, std::move(admission)); }
 
-void SceneHandshake::SetHeroSource(HeroSource source) {
-    std::lock_guard lock(mutex_);
-    heroSource_ = std::move(source);
-}
+void SceneHandshake::SetHeroSource(HeroSource source) { SetLocked(heroSource_, std::move(source)); }
 
 std::vector<SceneHandshake::Spawn> SceneHandshake::SpawnList(const Script& script, const Spawn& me) const {
     std::vector<Spawn> all{me};

@@ -57,6 +57,31 @@ TEST(DressDesk, TheOptionsTurnTheDeskOnAndNameTheRefusedId) {
     }
 }
 
+TEST(DressDesk, ARoleLoginOnADeskWithoutARoleLookupHearsItsOwnListAndLook) {
+    // A role login names its role itself; without a lookup the other connections play none.
+    DressDesk desk{nullptr, nullptr, [] { return kNow; }};
+    realm::GameServer server;  // stops first: its answers use the desk
+    std::string error;
+    ASSERT_TRUE(server.Start(error, "127.0.0.1", 0)) << error;
+    server.KeepSeveralClients(true);
+    desk.AttachTo(server);
+    test::RawGameClient a(server.Port());
+    ASSERT_TRUE(server.WaitForPeers(1, std::chrono::seconds(20)));
+    test::RawGameClient b(server.Port());
+    ASSERT_TRUE(server.WaitForPeers(2, std::chrono::seconds(20)));
+    a.Send(realm::Frame(realm::Payload(1002, realm::Int64LE(7001))));
+    const Bytes list = a.ReadFrame();
+    const Bytes look = a.ReadFrame();
+    ASSERT_GE(list.size(), 6u);
+    ASSERT_GE(look.size(), 8u);
+    EXPECT_EQ(Bytes(list.begin() + 4, list.begin() + 6), (Bytes{0xE1, 0x2E}));
+    EXPECT_EQ(Bytes(look.begin() + 4, look.begin() + 8), (Bytes{0xE5, 0x2E, 0x59, 0x1B})) << "role 7001's look";
+    // Nothing else follows: a marker is the next frame.
+    ASSERT_EQ(server.Peers().size(), 2u);
+    ASSERT_TRUE(server.SendTo(server.Peers().front(), realm::Payload(1010)));
+    EXPECT_EQ(a.ReadFrame(), (Bytes{0x00, 0x00, 0x00, 0x02, 0xF2, 0x03}));
+}
+
 class DressDeskRoad : public ::testing::Test {
 protected:
     void SetUp() override {

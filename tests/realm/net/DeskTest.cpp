@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "realm/RawClient.h"
@@ -14,6 +19,17 @@ namespace {
 
 using namespace std::chrono_literals;
 using realm::Bytes;
+
+// Polls until the condition holds or a generous deadline passes.
+template <class Condition>
+bool WaitUntil(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
 
 // A desk that answers 1006 and 1007 and sends a payload later for each 1006.
 class EchoDesk : public realm::Desk {
@@ -55,6 +71,25 @@ TEST(RealmDesk, ARequestIsOneOfItsCommandsAndABlockHoldsBothEnds) {
     EXPECT_EQ(realm::CommandIds(5500, 5502), (std::vector<std::int32_t>{5500, 5501, 5502}));
     EXPECT_EQ(realm::CommandIds(7, 7), (std::vector<std::int32_t>{7}));
     EXPECT_TRUE(realm::CommandIds(8, 7).empty());
+}
+
+TEST(RealmDesk, FieldsAtAnOffsetAreLittleEndianAndNoneWhenThePayloadIsShorter) {
+    const Bytes payload = {0x01, 0x02, 0xFE, 0xFF, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80};
+    EXPECT_EQ(realm::ByteAt(payload, 2), 0xFE);
+    EXPECT_EQ(realm::ByteAt(payload, 10), 0x80);
+    EXPECT_EQ(realm::ByteAt(payload, 11), std::nullopt);
+    EXPECT_EQ(realm::Int16At(payload, 2), std::int16_t{-2});
+    EXPECT_EQ(realm::Int16At(payload, 9), std::int16_t{-32768});
+    EXPECT_EQ(realm::Int16At(payload, 10), std::nullopt);
+    EXPECT_EQ(realm::Int64At(payload, 2), std::int64_t{0x3FFFE});
+    EXPECT_EQ(realm::Int64At(payload, 3), static_cast<std::int64_t>(0x80000000000003FFull)) << "the top bit signs";
+    EXPECT_EQ(realm::Int64At(payload, 4), std::nullopt);
+    for (const std::size_t past : {payload.size(), payload.size() + 1, std::size_t(-1)}) {
+        SCOPED_TRACE(past);
+        EXPECT_EQ(realm::ByteAt(payload, past), std::nullopt);
+        EXPECT_EQ(realm::Int16At(payload, past), std::nullopt);
+        EXPECT_EQ(realm::Int64At(payload, past), std::nullopt);
+    }
 }
 
 TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
@@ -120,6 +155,57 @@ TEST(RealmDesk, StepSendsWhatIsDueOnceTheDeskIsAttachedAndNothingTwice) {
         expected.insert(expected.end(), marker.begin(), marker.end());
         EXPECT_EQ(client.Read(expected.size()), expected);
     }
+}
+
+TEST(RealmDesk, PeerLookupsKeepTheOrderOfConnectionWhateverTheRolesOrder) {
+    realm::GameServer server;
+    server.KeepSeveralClients(true);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    std::vector<std::unique_ptr<test::RawGameClient>> clients;
+    for (std::size_t count = 1; count <= 5; ++count) {
+        clients.push_back(std::make_unique<test::RawGameClient>(server.Port()));
+        ASSERT_TRUE(server.WaitForPeers(count, 20s));
+    }
+    const std::vector<realm::GameServer::PeerId> open = server.Peers();
+    ASSERT_EQ(open.size(), 5u);
+    // Oldest first: roles 7, none, 9, 7, 8. Two connections play role 7 (a role that entered again).
+    const std::map<realm::GameServer::PeerId, std::int64_t> table = {
+        {open[0], 7}, {open[2], 9}, {open[3], 7}, {open[4], 8}};
+    const realm::RoleOfPeer roles = [&table](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
+        const auto at = table.find(peer);
+        return at == table.end() ? std::nullopt : std::optional(at->second);
+    };
+    using Peers = std::vector<realm::GameServer::PeerId>;
+    EXPECT_EQ(realm::PeersOf(server, roles, 7), (Peers{open[0], open[3]}));
+    EXPECT_EQ(realm::PeersOf(server, roles, 5), Peers{});
+    const struct {
+        std::vector<std::int64_t> wanted;
+        Peers peers;
+    } cases[] = {
+        {{9, 7}, {open[0], open[2], open[3]}},
+        {{8, 9}, {open[2], open[4]}},
+        {{8, 8}, {open[4]}},
+        {{5}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted.size());
+        EXPECT_EQ(realm::PeersOfAny(server, roles, c.wanted), c.peers);
+    }
+    std::vector<std::pair<realm::GameServer::PeerId, std::int64_t>> playing;
+    for (const auto& [peer, role] : realm::RolesOfPeers(server, roles)) playing.emplace_back(peer, role);
+    EXPECT_EQ(playing, (std::vector<std::pair<realm::GameServer::PeerId, std::int64_t>>{
+                           {open[0], 7}, {open[2], 9}, {open[3], 7}, {open[4], 8}}));
+    // Without a lookup nobody plays a role.
+    EXPECT_TRUE(realm::PeersOf(server, nullptr, 7).empty());
+    EXPECT_TRUE(realm::PeersOfAny(server, nullptr, {7, 9}).empty());
+    EXPECT_TRUE(realm::RolesOfPeers(server, nullptr).empty());
+    // A closed connection plays no more.
+    clients[0].reset();
+    ASSERT_TRUE(WaitUntil([&] { return server.Peers().size() == 4; }));
+    EXPECT_EQ(realm::PeersOf(server, roles, 7), (Peers{open[3]}));
+    server.Stop();
 }
 
 }  // namespace
