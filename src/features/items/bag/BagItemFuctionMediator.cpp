@@ -210,8 +210,9 @@ void BagItemFuctionMediator::BindData() {
             }
             const ComposePo* chosen = recipe;
             host::Handle<host::GameObject> handle(&row);
-            BindClick(row.GetComponent<host::Button>(), self,
-                      [handle, chosen](BagItemFuctionMediator& m) { m.onsubToggleLeft(handle.Get(), chosen); });
+            BindClick(row.GetComponent<host::Button>(), self, [handle, chosen](BagItemFuctionMediator& m) {
+                m.onsubToggleLeft(handle.Get(), chosen);
+            });
             rows.TryAdd(id, handle);
         }
     }
