@@ -133,16 +133,11 @@ void MainUIViewMediator::bindEvent() {
         screen.onStateChangeHandler.AddListener(
             guarded([](MainUIViewMediator& me, bool value) { me.enableEvent(value); }));
     }
-    const auto click = [&](const auto& control, void (MainUIViewMediator::*handler)(),
-                           const char* sound = nullptr) {
-        PointerClickListener::Bind(control, sound,
-                                   guarded([handler](MainUIViewMediator& me) { (me.*handler)(); }));
-    };
-    click(screen.btnToggleSkillArea, &MainUIViewMediator::toggleSkillAreaOnClick);
-    click(screen.btnHorse, &MainUIViewMediator::onHorse);
-    click(screen.btnBagpack, &MainUIViewMediator::bagPackOnClick, kBagSound);
-    click(screen.btnAdjustView, &MainUIViewMediator::adjustViewOnClick);
-    click(screen.btnFriend, &MainUIViewMediator::friendOnClick, kStallSound);
+    BindClick(screen.btnToggleSkillArea, weak, &MainUIViewMediator::toggleSkillAreaOnClick);
+    BindClick(screen.btnHorse, weak, &MainUIViewMediator::onHorse);
+    BindClick(screen.btnBagpack, weak, &MainUIViewMediator::bagPackOnClick, kBagSound);
+    BindClick(screen.btnAdjustView, weak, &MainUIViewMediator::adjustViewOnClick);
+    BindClick(screen.btnFriend, weak, &MainUIViewMediator::friendOnClick, kStallSound);
     PointerClickListener::Bind(screen.btnTempBag, nullptr,
                                [] { NotifyFacade(NotificationConstant::TEMP_OPEN); });
     if (firstBinding) {
@@ -152,17 +147,16 @@ void MainUIViewMediator::bindEvent() {
                                [] { NotifyFacade(NotificationConstant::IMPERAIL_EXAM_MOVE_TO_NPC); });
     PointerClickListener::Bind(screen.btnParkour, nullptr,
                                [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
-    PointerClickListener::Bind(screen.btnGenre1, nullptr, guarded([](MainUIViewMediator& me) {
-                                   if (!me.roleInfoProxy) return;
-                                   me.onChangeGenreClick(SkillProxy::getSkillGenreByCareer(
-                                       me.roleInfoProxy->roleBaseInfo().clan, true));
-                               }));
-    PointerClickListener::Bind(screen.btnGenre2, nullptr, guarded([](MainUIViewMediator& me) {
-                                   if (!me.roleInfoProxy) return;
-                                   me.onChangeGenreClick(SkillProxy::getSkillGenreByCareer(
-                                       me.roleInfoProxy->roleBaseInfo().clan, false));
-                               }));
-    click(screen.btnOpenGenre, &MainUIViewMediator::onOpenChangeGenreClick);
+    BindClick(screen.btnGenre1, weak, [](MainUIViewMediator& me) {
+        if (!me.roleInfoProxy) return;
+        me.onChangeGenreClick(SkillProxy::getSkillGenreByCareer(me.roleInfoProxy->roleBaseInfo().clan, true));
+    });
+    BindClick(screen.btnGenre2, weak, [](MainUIViewMediator& me) {
+        if (!me.roleInfoProxy) return;
+        me.onChangeGenreClick(
+            SkillProxy::getSkillGenreByCareer(me.roleInfoProxy->roleBaseInfo().clan, false));
+    });
+    BindClick(screen.btnOpenGenre, weak, &MainUIViewMediator::onOpenChangeGenreClick);
     screen.viewPlayAnim = guarded([](MainUIViewMediator& me, int value) { me.viewPlayAnim(value); });
     bindPanelButtons();
     screen.actionMainUIAnim = [](bool value) {

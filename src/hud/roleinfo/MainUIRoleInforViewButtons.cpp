@@ -277,18 +277,13 @@ void MainUIRoleInforView::PrepareShowUIButton() {
     host::GameObject* button = root.FindChild(kShowUIName);
     // The button outlives this view; a click after the view is gone does nothing.
     host::Handle<MainUIRoleInforView> self(this);
-    auto show = [self] {
-        if (MainUIRoleInforView* view = self.Get()) view->showUI();
-    };
     if (!button) {
         std::shared_ptr<const host::Template> made = host::Resources::Instance().LoadTemplate(kShowUIPath);
         if (!made) return;
         button = &made->Instantiate(&root);
         button->SetName(kShowUIName);
     }
-    host::Button& click = button->GetOrAddComponent<host::Button>();
-    click.onClick.RemoveAllListeners();
-    click.onClick.AddListener(show);
+    BindButton(&button->GetOrAddComponent<host::Button>(), self, &MainUIRoleInforView::showUI);
     button->SetActive(false);
 }
 

@@ -34,7 +34,6 @@
 #include "map/area/MapView.h"
 #include "map/worldmap/MapBtn_MapView.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -187,27 +186,16 @@ void MapViewMediator::OnViewReady(MapView& view) {
 
 void MapViewMediator::AddListener(MapView& view) {
     std::weak_ptr<MapViewMediator*> weak = self_;
-    const auto with = [weak](void (MapViewMediator::*action)()) {
-        return [weak, action] {
-            if (const auto self = weak.lock(); self && *self) ((**self).*action)();
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Close), nullptr,
-                               with(&MapViewMediator::OnClickBtn_Close));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Search), nullptr,
-                               with(&MapViewMediator::OnClickBtn_Search));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Fomalhaut), nullptr,
-                               with(&MapViewMediator::OnClickBtn_Fomalhaut));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Faction), nullptr,
-                               with(&MapViewMediator::OnClickBtn_Faction));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_World), nullptr, [weak] {
-        const auto self = weak.lock();
-        MapView* shown = self && *self ? (*self)->View() : nullptr;
+    BindClick(view.Btn_Close, weak, &MapViewMediator::OnClickBtn_Close);
+    BindClick(view.Btn_Search, weak, &MapViewMediator::OnClickBtn_Search);
+    BindClick(view.Btn_Fomalhaut, weak, &MapViewMediator::OnClickBtn_Fomalhaut);
+    BindClick(view.Btn_Faction, weak, &MapViewMediator::OnClickBtn_Faction);
+    BindClick(view.Btn_World, weak, [](MapViewMediator& m) {
+        MapView* shown = m.View();
         if (shown && shown->Toggle_WorldMap) shown->Toggle_WorldMap->SetIsOn(true);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Secondary), nullptr, [weak] {
-        const auto self = weak.lock();
-        MapView* shown = self && *self ? (*self)->View() : nullptr;
+    BindClick(view.Btn_Secondary, weak, [](MapViewMediator& m) {
+        MapView* shown = m.View();
         if (shown && shown->Toggle_WorldMap) shown->Toggle_WorldMap->SetIsOn(false);
     });
     if (view.Toggle_WorldMap) {
@@ -215,7 +203,9 @@ void MapViewMediator::AddListener(MapView& view) {
             if (const auto self = weak.lock(); self && *self) (*self)->OnValueChange(on);
         });
     }
-    view.update = with(&MapViewMediator::Step);
+    view.update = [weak] {
+        if (const auto self = weak.lock(); self && *self) (*self)->Step();
+    };
     if (view.Grid_SecondaryMap) {
         auto& pointer = view.Grid_SecondaryMap->GetGameObject().GetOrAddComponent<MapImagePointer>();
         pointer.onDown = [weak](host::PointerEventData& data) {

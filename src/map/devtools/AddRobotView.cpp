@@ -5,7 +5,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -24,12 +24,8 @@ void AddRobotView::Bind() {
     m_buttonCancel = &ButtonAt(GetGameObject(), "m_buttonCancel");
     m_buttonConfirm = &ButtonAt(GetGameObject(), "m_buttonConfirm");
     host::Handle<AddRobotView> self(this);
-    PointerClickListener::Bind(m_buttonCancel, nullptr, [self] {
-        if (self) self->OnCancel();
-    });
-    PointerClickListener::Bind(m_buttonConfirm, nullptr, [self] {
-        if (self) self->OnConfirm();
-    });
+    BindClick(m_buttonCancel, self, &AddRobotView::OnCancel);
+    BindClick(m_buttonConfirm, self, &AddRobotView::OnConfirm);
 }
 
 void AddRobotView::OnCancel() {

@@ -18,7 +18,6 @@
 #include "host/widgets/Selectable.h"
 #include "map/devtools/GMRenderer.h"
 #include "settings/unlocks/SystemOpenProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -52,10 +51,6 @@ void Clamp(host::InputField* field, std::int32_t bound) {
     if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(field->GetText());
         value && *value > bound)
         field->SetText(std::to_string(bound));
-}
-
-void OnClick(host::Button* button, std::function<void()> action) {
-    if (button) PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, std::move(action));
 }
 
 const char* RefusalOf(LIST_TYPE type) {
@@ -190,40 +185,21 @@ void GMMediator::OnLoaded(GMView& view) {
             if (held) Clamp(held.Get(), bound);
         });
     }
-    OnClick(view.closeBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->SendNotification(N::UI_GMVIEW_OPEN);
+    BindClick(view.closeBtn, self, [](GMMediator& m) { m.SendNotification(N::UI_GMVIEW_OPEN); });
+    BindClick(view.mask, self, [](GMMediator& m) {
+        if (m.View()) m.View()->SetListShown(false);
     });
-    OnClick(view.mask, [mediator] {
-        if (GMMediator* m = mediator(); m && m->View()) m->View()->SetListShown(false);
-    });
-    OnClick(view.itemBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnActionButton(LIST_TYPE::ITEM, false);
-    });
-    OnClick(view.item100Btn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnActionButton(LIST_TYPE::ITEM, true);
-    });
-    OnClick(view.taskBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnActionButton(LIST_TYPE::TASK, false);
-    });
-    OnClick(view.monsterBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnActionButton(LIST_TYPE::MONSTER, false);
-    });
-    OnClick(view.sceneBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnActionButton(LIST_TYPE::SCENE, false);
-    });
-    OnClick(view.dungeonBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnActionButton(LIST_TYPE::DUNGEON, false);
-    });
-    OnClick(view.timeBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnTimeButton();
-    });
-    OnClick(view.dateBtn, [mediator] {
-        if (GMMediator* m = mediator()) m->OnDateButton();
-    });
+    BindClick(view.itemBtn, self, [](GMMediator& m) { m.OnActionButton(LIST_TYPE::ITEM, false); });
+    BindClick(view.item100Btn, self, [](GMMediator& m) { m.OnActionButton(LIST_TYPE::ITEM, true); });
+    BindClick(view.taskBtn, self, [](GMMediator& m) { m.OnActionButton(LIST_TYPE::TASK, false); });
+    BindClick(view.monsterBtn, self, [](GMMediator& m) { m.OnActionButton(LIST_TYPE::MONSTER, false); });
+    BindClick(view.sceneBtn, self, [](GMMediator& m) { m.OnActionButton(LIST_TYPE::SCENE, false); });
+    BindClick(view.dungeonBtn, self, [](GMMediator& m) { m.OnActionButton(LIST_TYPE::DUNGEON, false); });
+    BindClick(view.timeBtn, self, [](GMMediator& m) { m.OnTimeButton(); });
+    BindClick(view.dateBtn, self, [](GMMediator& m) { m.OnDateButton(); });
     for (int n = 1; n <= GMView::kFunctions; ++n)
-        OnClick(view.funcBtns[static_cast<std::size_t>(n - 1)], [mediator, n] {
-            if (GMMediator* m = mediator()) m->OnFunction(n);
-        });
+        BindClick(view.funcBtns[static_cast<std::size_t>(n - 1)], self,
+                  [n](GMMediator& m) { m.OnFunction(n); });
 }
 
 void GMMediator::OnActiveItemText(GMView::LIST_TYPE type) {

@@ -9,7 +9,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 host::GameObject& GMRenderer::Make(host::GameObject& parent) {
     host::GameObject& cell = host::GameObject::Create("GMRenderer", &parent);
@@ -22,8 +22,8 @@ host::GameObject& GMRenderer::Make(host::GameObject& parent) {
     renderer.btn = button.GetComponent<host::Button>();
     renderer.nameText = name.GetComponent<host::Text>();
     host::Handle<GMRenderer> self(&renderer);
-    PointerClickListener::Bind(renderer.btn, nullptr, [self] {
-        if (self && self->hasRecord) NotifyFacade(NotificationConstant::SELECT_GM_ITEM, self->po.id);
+    BindClick(renderer.btn, self, [](GMRenderer& shown) {
+        if (shown.hasRecord) NotifyFacade(NotificationConstant::SELECT_GM_ITEM, shown.po.id);
     });
     return cell;
 }

@@ -6,7 +6,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Selectable.h"
 #include "map/devtools/AddRobotView.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 void PerformanceControllerView::SetChooseShown(bool shown) {
@@ -17,12 +17,8 @@ void PerformanceControllerView::Start() {
     DeclareWidgets();
     SetChooseShown(true);
     host::Handle<PerformanceControllerView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_buttonClose), nullptr, [self] {
-        if (self) self->OnClose();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(m_buttonAddRobot), nullptr, [self] {
-        if (self) self->OnAddRobot();
-    });
+    BindClick(m_buttonClose, self, &PerformanceControllerView::OnClose);
+    BindClick(m_buttonAddRobot, self, &PerformanceControllerView::OnAddRobot);
     if (m_addRobotViewObject) {
         m_addRobotView = &m_addRobotViewObject->GetGameObject().GetOrAddComponent<AddRobotView>();
         m_addRobotView->Bind();

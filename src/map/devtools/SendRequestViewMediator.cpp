@@ -17,7 +17,6 @@
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -97,13 +96,9 @@ void SendRequestViewMediator::OnLoaded(SendRequestView& view) {
     view.BindParams();
     host::Log::Info("request sender: window open");
     std::weak_ptr<SendRequestViewMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.closeBtn), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive)
-            (*alive)->SendNotification(N::UI_SENDREQUEST_OPEN);
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.sendBtn), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->SendRequest();
-    });
+    BindClick(view.closeBtn, self,
+              [](SendRequestViewMediator& m) { m.SendNotification(N::UI_SENDREQUEST_OPEN); });
+    BindClick(view.sendBtn, self, &SendRequestViewMediator::SendRequest);
     for (std::size_t i = 0; i < view.paramNumTypeList.size(); ++i) {
         view.typeOptions[i] = SendRequestView::TypeOptions();
         if (host::InputField* caption = view.paramNumTypeList[i]) caption->SetText("int");

@@ -9,7 +9,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 host::GameObject& sendRequestItem::Make(host::GameObject& parent) {
     host::GameObject& cell = host::GameObject::Create("sendRequestItem", &parent);
@@ -22,9 +22,9 @@ host::GameObject& sendRequestItem::Make(host::GameObject& parent) {
     item.monsterBtn = button.GetComponent<host::Button>();
     item.nameText = name.GetComponent<host::Text>();
     host::Handle<sendRequestItem> self(&item);
-    PointerClickListener::Bind(item.monsterBtn, nullptr, [self] {
-        if (self && !self->requestID.empty())
-            NotifyFacade(NotificationConstant::UI_SENDREQUEST_SETINPUTREQUEST, self->requestID);
+    BindClick(item.monsterBtn, self, [](sendRequestItem& shown) {
+        if (!shown.requestID.empty())
+            NotifyFacade(NotificationConstant::UI_SENDREQUEST_SETINPUTREQUEST, shown.requestID);
     });
     return cell;
 }

@@ -76,18 +76,13 @@ void AnimationActionMediator::showView(AnimationActionView& view) {
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<AnimationActionMediator*> weak = self_;
-    const auto close = [weak] {
-        if (const auto self = weak.lock(); self && *self) (*self)->onCloseClick();
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.mask), nullptr, close);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, close);
+    BindClick(view.mask, weak, &AnimationActionMediator::onCloseClick);
+    BindClick(view.btnClose, weak, &AnimationActionMediator::onCloseClick);
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnWittyWords), nullptr, [] {});
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnAction), nullptr, [] {});
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnSingle), nullptr, [weak] {
-        if (const auto self = weak.lock(); self && *self) {
-            (*self)->currActionType = 1;
-            (*self)->showActionList();
-        }
+    BindClick(view.btnSingle, weak, [](AnimationActionMediator& m) {
+        m.currActionType = 1;
+        m.showActionList();
     });
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnDouble), nullptr,
                                [] { PopTips::ShowPopTips("暂未开放"); });
@@ -128,11 +123,8 @@ void AnimationActionMediator::showActionList() {
             }
         }
         const std::int32_t id = row.id;
-        PointerClickListener::Bind(host::Handle<host::Button>(entry.GetComponent<host::Button>()), nullptr,
-                                   [weak, id] {
-                                       if (const auto self = weak.lock(); self && *self)
-                                           (*self)->onPlayActionClick(id);
-                                   });
+        BindClick(entry.GetComponent<host::Button>(), weak,
+                  [id](AnimationActionMediator& m) { m.onPlayActionClick(id); });
     }
 }
 

@@ -11,7 +11,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/string/StringUtil.h"
@@ -48,15 +48,7 @@ void RoleButtonView::ResetValue(const std::shared_ptr<CharacterVo>& cv) {
     if (m_image && m_image->sprite.name.empty())
         m_image->sprite = host::Sprite{kAtlas, player ? kPlayerSprite : kOtherSprite};
     const host::Handle<RoleButtonView> handle(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_button), nullptr, [handle, player] {
-        RoleButtonView* button = handle.Get();
-        if (!button) return;
-        if (player) {
-            button->OnClickPlayer();
-        } else {
-            button->OnClickNPC();
-        }
-    });
+    BindClick(m_button, handle, player ? &RoleButtonView::OnClickPlayer : &RoleButtonView::OnClickNPC);
 }
 
 void RoleButtonView::OnClickPlayer() {
@@ -80,9 +72,7 @@ void ClickRoleTipsView::Prepare() {
         button.SetActive(false);
     }
     const host::Handle<ClickRoleTipsView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_buttonMask), nullptr, [self] {
-        if (ClickRoleTipsView* view = self.Get()) view->OnClickBtnClose();
-    });
+    BindClick(m_buttonMask, self, &ClickRoleTipsView::OnClickBtnClose);
 }
 
 std::string ClickRoleTipsView::ShortName(const std::string& name) {
@@ -105,9 +95,7 @@ void ClickRoleTipsView::ResetValue(const std::vector<std::shared_ptr<CharacterVo
         if (m_oneRoleButton) {
             m_oneRoleButton->GetTransform().SetLocalPosition(glm::vec3(0, -50, 0));
             m_oneRoleButton->GetGameObject().SetActive(true);
-            PointerClickListener::Bind(host::Handle<host::Button>(m_oneRoleButton), nullptr, [self] {
-                if (ClickRoleTipsView* view = self.Get()) view->OnClickOneShow();
-            });
+            BindClick(m_oneRoleButton, self, &ClickRoleTipsView::OnClickOneShow);
         }
         if (m_moreView) m_moreView->GetGameObject().SetActive(false);
         if (m_oneName) m_oneName->SetMarkup(host::Markup::Escape(ShortName(cv.name())));

@@ -34,7 +34,6 @@
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -313,9 +312,7 @@ void RoleOperationMediator::OnViewReady(RoleOperationView& view) {
                 (*self)->OnClickShowFriendsCircle(kind, sprite, guid);
         };
         const host::Handle<RoleOperationView> handle(&view);
-        PointerClickListener::Bind(host::Handle<host::Button>(view.m_buttonClose), nullptr, [handle] {
-            if (RoleOperationView* shown = handle.Get()) shown->OnClickBtnClose();
-        });
+        BindClick(view.m_buttonClose, handle, &RoleOperationView::OnClickBtnClose);
     }
     const bool interaction = SystemOpenProxy::GetSystemOpenState(kInteractionSystem);
     view.ResetValue(*m_fv, m_opera.OperaList(interaction));

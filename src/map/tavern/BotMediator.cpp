@@ -7,7 +7,6 @@
 #include "host/mvc/Facade.h"
 #include "host/widgets/Selectable.h"
 #include "map/tavern/BotProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -46,25 +45,17 @@ void BotMediator::Open() {
             mediator.view_ = &view;
             view.BindParts();
             if (fresh) {
-                PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, [self] {
-                    if (const auto m = self.lock(); m && *m) (*m)->Hide();
+                BindClick(view.btnClose, self, &BotMediator::Hide);
+                BindClick(view.btnAddBotItem, self, [](BotMediator& m) {
+                    if (BotProxy* proxy = m.Proxy())
+                        m.SendNotification(N::SHOW_GET_WAY_VIEW,
+                                           std::vector<std::int32_t>{proxy->botItemId(), 1});
                 });
-                PointerClickListener::Bind(host::Handle<host::Button>(view.btnAddBotItem), nullptr, [self] {
-                    const auto m = self.lock();
-                    BotProxy* proxy = m && *m ? (*m)->Proxy() : nullptr;
-                    if (proxy)
-                        (*m)->SendNotification(N::SHOW_GET_WAY_VIEW,
-                                               std::vector<std::int32_t>{proxy->botItemId(), 1});
+                BindClick(view.btnStartCostItem, self, [](BotMediator& m) {
+                    if (BotProxy* proxy = m.Proxy()) proxy->requestCostItem();
                 });
-                PointerClickListener::Bind(host::Handle<host::Button>(view.btnStartCostItem), nullptr,
-                                           [self] {
-                                               const auto m = self.lock();
-                                               if (BotProxy* proxy = m && *m ? (*m)->Proxy() : nullptr)
-                                                   proxy->requestCostItem();
-                                           });
-                PointerClickListener::Bind(host::Handle<host::Button>(view.btnContinue), nullptr, [self] {
-                    const auto m = self.lock();
-                    if (BotProxy* proxy = m && *m ? (*m)->Proxy() : nullptr) proxy->requestBot();
+                BindClick(view.btnContinue, self, [](BotMediator& m) {
+                    if (BotProxy* proxy = m.Proxy()) proxy->requestBot();
                 });
             }
             mediator.refreshState();

@@ -15,7 +15,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "util/string/StringUtil.h"
@@ -60,10 +60,7 @@ void MapBtn_MapView::SetUp() {
     m_imageNameBg = background->GetComponent<host::Image>();
     if (!self.GetComponent<host::Button>()) host::Template::AddWidget(self, "Button");
     const host::Handle<MapBtn_MapView> handle(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(self.GetComponent<host::Button>()), nullptr,
-                               [handle] {
-                                   if (MapBtn_MapView* button = handle.Get()) button->OnClick();
-                               });
+    BindClick(self.GetComponent<host::Button>(), handle, &MapBtn_MapView::OnClick);
 }
 
 void MapBtn_MapView::ShowUI() {

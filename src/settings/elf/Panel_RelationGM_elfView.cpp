@@ -2,7 +2,7 @@
 
 #include "host/scene/Object.h"
 #include "settings/ElfProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 void Panel_RelationGM_elfView::Start() {
@@ -13,12 +13,8 @@ void Panel_RelationGM_elfView::Start() {
 void Panel_RelationGM_elfView::Bind() {
     DeclareWidgets();
     host::Handle<Panel_RelationGM_elfView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_submit), nullptr, [self] {
-        if (Panel_RelationGM_elfView* view = self.Get()) view->Submit();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_cancel), nullptr, [self] {
-        if (Panel_RelationGM_elfView* view = self.Get()) view->ReflushGMView();
-    });
+    BindClick(btn_submit, self, &Panel_RelationGM_elfView::Submit);
+    BindClick(btn_cancel, self, &Panel_RelationGM_elfView::ReflushGMView);
 }
 
 void Panel_RelationGM_elfView::ReflushGMView() {

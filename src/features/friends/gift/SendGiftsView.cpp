@@ -18,7 +18,6 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ScrolledRows.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -78,8 +77,8 @@ void SendGiftsView::Init() {
     BindClick(m_countButton, self, &SendGiftsView::OnClickCount);
     BindClick(m_send, self, &SendGiftsView::OnClickBtnSend);
     BindClick(m_close, self, &SendGiftsView::Close);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_face), nullptr, [self] {
-        if (self && self->m_actFace) self->m_actFace();
+    BindClick(m_face, self, [](SendGiftsView& shown) {
+        if (shown.m_actFace) shown.m_actFace();
     });
 }
 
@@ -228,8 +227,8 @@ void SendGiftsView::CreateItemCell(std::int32_t tab) {
         cell.m_toggle->onValueChanged.AddListener([self, handle](bool on) {
             if (on && self && handle) self->OnGiftSelected(*handle);
         });
-        PointerClickListener::Bind(host::Handle<host::Button>(cell.m_itemButton), nullptr, [self, id] {
-            if (self && self->m_actShowDetail) self->m_actShowDetail(id);
+        BindClick(cell.m_itemButton, self, [id](SendGiftsView& shown) {
+            if (shown.m_actShowDetail) shown.m_actShowDetail(id);
         });
         object.GetTransform().SetLocalScale(glm::vec3(1));
         object.GetTransform().SetLocalPosition({0, -100.0f * static_cast<float>(cells.size()), 0});

@@ -13,7 +13,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ScrolledRows.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -41,14 +41,14 @@ void MailFunctionView::Init() {
     SetShown(m_getAllCan, false);
     SetShown(m_getAllNo, true);
     host::Handle<MailFunctionView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_getCan), nullptr, [self] {
-        if (self && self->m_actGet) self->m_actGet();
+    BindClick(m_getCan, self, [](MailFunctionView& shown) {
+        if (shown.m_actGet) shown.m_actGet();
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(m_getAllCan), nullptr, [self] {
-        if (self && self->m_actGetAll) self->m_actGetAll();
+    BindClick(m_getAllCan, self, [](MailFunctionView& shown) {
+        if (shown.m_actGetAll) shown.m_actGetAll();
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(m_trash), nullptr, [self] {
-        if (self && self->m_actDelete) self->m_actDelete();
+    BindClick(m_trash, self, [](MailFunctionView& shown) {
+        if (shown.m_actDelete) shown.m_actDelete();
     });
 }
 

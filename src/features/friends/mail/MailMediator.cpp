@@ -7,7 +7,6 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -50,9 +49,7 @@ void MailMediator::OnLoaded(MailView& loaded) {
         view_ = host::Handle<MailView>(&loaded);
         loaded.DeclareWidgets();
         const std::weak_ptr<MailMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(loaded.m_btnClose), nullptr, [self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->ClickOnClose();
-        });
+        BindClick(loaded.m_btnClose, self, &MailMediator::ClickOnClose);
         if (!loaded.m_cwd) {
             loaded.m_cwd =
                 TabWindow::PictureTabs("SpriteSheet/Friend_ui", {"Mail_US"}, {"Mail_S"},

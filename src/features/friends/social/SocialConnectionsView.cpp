@@ -1,7 +1,7 @@
 #include "features/friends/social/SocialConnectionsView.h"
 
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void SocialConnectionsView::Awake() {
     DeclaredView::Awake();
@@ -14,9 +14,7 @@ void SocialConnectionsView::Init() {
     DeclareWidgets();
     m_lock->GetGameObject().SetActive(false);
     host::Handle<SocialConnectionsView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_btnClose), nullptr, [self] {
-        if (self) self->ButtonClickOnClose();
-    });
+    BindClick(m_btnClose, self, &SocialConnectionsView::ButtonClickOnClose);
 }
 
 void SocialConnectionsView::ButtonClickOnClose() {

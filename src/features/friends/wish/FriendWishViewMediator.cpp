@@ -14,7 +14,6 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -107,10 +106,7 @@ void FriendWishViewMediator::InitUIEvent() {
     FriendWishView* view = viewUI();
     if (!view) return;
     const std::weak_ptr<FriendWishViewMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_close), nullptr, [self] {
-        const auto alive = self.lock();
-        if (!alive || !*alive) return;
-        FriendWishViewMediator& me = **alive;
+    BindClick(view->btn_close, self, [](FriendWishViewMediator& me) {
         if (!me.friendFunctionProxy) return;
         auto& queue = me.friendFunctionProxy->m_friendWishVoList;
         if (!queue.empty()) queue.erase(queue.begin());
@@ -119,17 +115,15 @@ void FriendWishViewMediator::InitUIEvent() {
         else
             me.InitView();
     });
-    auto answer = [self](std::int32_t type) {
-        return [self, type] {
-            const auto alive = self.lock();
-            if (alive && *alive && (*alive)->friendFunctionProxy) {
-                (*alive)->friendFunctionProxy->SendRoleWishtype(type);
-                host::UserLines::Say(type == 1 ? "friends: an egg thrown" : "friends: flowers given");
-            }
+    const auto answer = [](std::int32_t type) {
+        return [type](FriendWishViewMediator& me) {
+            if (!me.friendFunctionProxy) return;
+            me.friendFunctionProxy->SendRoleWishtype(type);
+            host::UserLines::Say(type == 1 ? "friends: an egg thrown" : "friends: flowers given");
         };
     };
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_jiDan), nullptr, answer(1));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_xianHua), nullptr, answer(2));
+    BindClick(view->btn_jiDan, self, answer(1));
+    BindClick(view->btn_xianHua, self, answer(2));
 }
 
 void FriendWishViewMediator::InitLocalizationText() {

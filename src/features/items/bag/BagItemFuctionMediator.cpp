@@ -27,6 +27,7 @@
 #include "host/widgets/Template.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/widget/CommonWidget.h"
@@ -152,17 +153,9 @@ void BagItemFuctionMediator::OnOpen() {
     CommonWidget::SetSelectedByIndex(view->cwd.get(), 0, true);
 
     std::weak_ptr<BagItemFuctionMediator*> self = self_;
-    auto call = [self](void (BagItemFuctionMediator::*action)()) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view->closeBtn), nullptr,
-                               call(&BagItemFuctionMediator::Close));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->composeBtn), nullptr,
-                               call(&BagItemFuctionMediator::onCompose));
-    PointerClickListener::Bind(host::Handle<host::Image>(view->targetIcon), nullptr,
-                               call(&BagItemFuctionMediator::onTargetClick));
+    BindClick(view->closeBtn, self, &BagItemFuctionMediator::Close);
+    BindClick(view->composeBtn, self, &BagItemFuctionMediator::onCompose);
+    BindClick(view->targetIcon, self, &BagItemFuctionMediator::onTargetClick);
     view->showFull->onValueChanged.RemoveAllListeners();
     view->showFull->onValueChanged.AddListener([self](bool on) {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->checkFullCondition(on);
@@ -200,11 +193,8 @@ void BagItemFuctionMediator::BindData() {
         if (auto* label = Part<host::Text>(button, "Label")) label->text = name;
         types += (types.empty() ? "" : ", ") + name;
         const std::int32_t clicked = type;
-        PointerClickListener::Bind(host::Handle<host::Button>(button.GetComponent<host::Button>()), nullptr,
-                                   [self, clicked] {
-                                       if (const auto alive = self.lock(); alive && *alive)
-                                           (*alive)->setOpenTabType(clicked);
-                                   });
+        BindClick(button.GetComponent<host::Button>(), self,
+                  [clicked](BagItemFuctionMediator& m) { m.setOpenTabType(clicked); });
         button.GetTransform().SetLocalPosition(glm::vec3(0));
         button.GetTransform().SetLocalScale(glm::vec3(1));
         typeBtn.TryAdd(type, &button);
@@ -220,11 +210,9 @@ void BagItemFuctionMediator::BindData() {
             }
             const ComposePo* chosen = recipe;
             host::Handle<host::GameObject> handle(&row);
-            PointerClickListener::Bind(host::Handle<host::Button>(row.GetComponent<host::Button>()), nullptr,
-                                       [self, handle, chosen] {
-                                           if (const auto alive = self.lock(); alive && *alive)
-                                               (*alive)->onsubToggleLeft(handle.Get(), chosen);
-                                       });
+            BindClick(row.GetComponent<host::Button>(), self, [handle, chosen](BagItemFuctionMediator& m) {
+                m.onsubToggleLeft(handle.Get(), chosen);
+            });
             rows.TryAdd(id, handle);
         }
     }

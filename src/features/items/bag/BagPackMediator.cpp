@@ -22,7 +22,6 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -143,9 +142,7 @@ void BagPackMediator::OnViewLoaded(BagPackView& view, const std::string& name, c
     shown.DeclareWidgets();
     NotifyFacade(N::OPEN_NAVIGATION, std::string(BagPackView::kAssetName));
     std::weak_ptr<BagPackMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(shown.btnClose), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->CloseView();
-    });
+    BindClick(shown.btnClose, self, &BagPackMediator::CloseView);
     createTab();
     if (name == N::BAGPACK_OPEN) {
         CommonWidget::SetSelectedByIndex(cwd.get(), 0, true);

@@ -22,7 +22,6 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/string/StringUtil.h"
@@ -164,15 +163,9 @@ void BagPopUpMediator::show(Panel panel) {
 void BagPopUpMediator::fill(BagPopUpView& view, Panel panel) {
     view.InitView();
     std::weak_ptr<BagPopUpMediator*> self = self_;
-    const auto with = [self](void (BagPopUpMediator::*action)()) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
-        };
-    };
     for (std::size_t i = 0; i < BagPopUpView::kPanels; ++i)
         view.Of(static_cast<Panel>(i)).root->SetActive(false);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.closeBtn), nullptr,
-                               with(&BagPopUpMediator::closeView));
+    BindClick(view.closeBtn, self, &BagPopUpMediator::closeView);
 
     using Confirm = void (BagPopUpMediator::*)();
     static constexpr Confirm kConfirms[] = {
@@ -181,9 +174,8 @@ void BagPopUpMediator::fill(BagPopUpView& view, Panel panel) {
         &BagPopUpMediator::BtnDecompose,         &BagPopUpMediator::BtnMerge};
     BagPopUpView::Parts& parts = view.Of(panel);
     parts.root->SetActive(true);
-    PointerClickListener::Bind(host::Handle<host::Button>(parts.cancel), nullptr,
-                               with(&BagPopUpMediator::closeView));
-    PointerClickListener::Bind(host::Handle<host::Button>(parts.confirm), nullptr, with(kConfirms[panel]));
+    BindClick(parts.cancel, self, &BagPopUpMediator::closeView);
+    BindClick(parts.confirm, self, kConfirms[panel]);
     parts.cancelLabel->SetMarkup(host::Markup::Own(LocalizationText::GetText("cancel")));
     parts.confirmLabel->SetMarkup(host::Markup::Own(LocalizationText::GetText("confirm")));
 

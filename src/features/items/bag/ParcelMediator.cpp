@@ -21,7 +21,7 @@
 #include "host/scene/Layers.h"
 #include "host/widgets/RenderTexture.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
 
@@ -125,10 +125,8 @@ void ParcelMediator::showView() {
             with([filter](ParcelMediator& m, bool on) { m.BtnTabOnClick(on, filter); }));
         view->tabTexts[i]->SetMarkup(host::Markup::Own(LocalizationText::GetText(kTabKeys[i])));
     }
-    PointerClickListener::Bind(host::Handle<host::Button>(view->arrangementBtn), nullptr,
-                               with([](ParcelMediator& m) { m.BtnArrangementOnClick(); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->sellOrDecomposeBtn), nullptr,
-                               with([](ParcelMediator& m) { m.BtnSellOrDecomposeOnClick(); }));
+    BindClick(view->arrangementBtn, self, &ParcelMediator::BtnArrangementOnClick);
+    BindClick(view->sellOrDecomposeBtn, self, &ParcelMediator::BtnSellOrDecomposeOnClick);
     view->onEnableAction = with([](ParcelMediator& m) { m.refreshCells(); });
     view->userText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Btn_User")));
     view->equipText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Btn_Equip")));

@@ -27,7 +27,7 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -143,9 +143,7 @@ void ParcelMediator::updatePopInfo() {
         SetShown(view->equipText, false);
         SetShown(view->btnUser, true);
         SetShown(view->userText, true);
-        PointerClickListener::Bind(host::Handle<host::Button>(view->btnUser), nullptr, [self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnUserOnClick();
-        });
+        BindClick(view->btnUser, self, &ParcelMediator::BtnUserOnClick);
     }
     createPropBtns(*po);
     if (po->subType == kOtherSubType) {
@@ -229,9 +227,7 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
     SetShown(view->btnEquip, true);
     SetShown(view->equipText, true);
     std::weak_ptr<ParcelMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnEquipOnClick();
-    });
+    BindClick(view->btnEquip, self, &ParcelMediator::BtnEquipOnClick);
 }
 
 void ParcelMediator::SuitProperties(std::int32_t itemId) {
@@ -350,7 +346,5 @@ void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
     SetShown(view->btnEquip, true);
     SetShown(view->equipText, true);
     std::weak_ptr<ParcelMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnEquipOnClick();
-    });
+    BindClick(view->btnEquip, self, &ParcelMediator::BtnEquipOnClick);
 }

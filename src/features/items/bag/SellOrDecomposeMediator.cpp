@@ -18,7 +18,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "settings/novice/NoviceProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/toggle/SlideSwitch.h"
 #include "ui/view/RowWidget.h"
 
@@ -103,19 +103,10 @@ void SellOrDecomposeMediator::OnOpen(const host::Notification& n) {
     view.InitView();
 
     std::weak_ptr<SellOrDecomposeMediator*> self = self_;
-    const auto with = [self](void (SellOrDecomposeMediator::*action)()) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.WhiteSellBtn), nullptr,
-                               with(&SellOrDecomposeMediator::BtnWhiteSell));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.GreenDecomposeBtn), nullptr,
-                               with(&SellOrDecomposeMediator::BtnGreenDecompose));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.BlueDecomposeBtn), nullptr,
-                               with(&SellOrDecomposeMediator::BtnBlueDecompose));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.CloseBtn), nullptr,
-                               with(&SellOrDecomposeMediator::Close));
+    BindClick(view.WhiteSellBtn, self, &SellOrDecomposeMediator::BtnWhiteSell);
+    BindClick(view.GreenDecomposeBtn, self, &SellOrDecomposeMediator::BtnGreenDecompose);
+    BindClick(view.BlueDecomposeBtn, self, &SellOrDecomposeMediator::BtnBlueDecompose);
+    BindClick(view.CloseBtn, self, &SellOrDecomposeMediator::Close);
 
     SetTextOf(view.Info, LocalizationText::GetText("DecomposeInfo"));
     for (std::size_t i = 0; i < SellOrDecomposeView::kColumns; ++i) {

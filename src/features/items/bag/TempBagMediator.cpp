@@ -15,7 +15,6 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
@@ -46,12 +45,8 @@ void TempBagMediator::OnTempOpen() {
             if (!mediator.view_) mediator.view_ = &view;
             TempBagView& shown = *mediator.view_;
             shown.DeclareWidgets();
-            PointerClickListener::Bind(host::Handle<host::Button>(shown.CloseBtn), nullptr, [self] {
-                if (const auto m = self.lock(); m && *m) (*m)->Close();
-            });
-            PointerClickListener::Bind(host::Handle<host::Button>(shown.removeTemBagBtn), nullptr, [self] {
-                if (const auto m = self.lock(); m && *m) (*m)->GetAll();
-            });
+            BindClick(shown.CloseBtn, self, &TempBagMediator::Close);
+            BindClick(shown.removeTemBagBtn, self, &TempBagMediator::GetAll);
             mediator.LocalizationView();
         });
 }

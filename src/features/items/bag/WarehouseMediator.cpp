@@ -25,7 +25,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/BaseUIView.h"
 
 using N = NotificationConstant;
@@ -137,10 +137,8 @@ void WarehouseMediator::ShowView() {
             with([filter](WarehouseMediator& m, bool on) { m.BtnTabOnClick(on, filter); }));
         view->tabTexts[i]->SetMarkup(host::Markup::Own(LocalizationText::GetText(kTabKeys[i])));
     }
-    PointerClickListener::Bind(host::Handle<host::Button>(view->parcelArrangementBtn), nullptr,
-                               with([](WarehouseMediator& m) { m.Sort(true); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->warehouseArrangementBtn), nullptr,
-                               with([](WarehouseMediator& m) { m.Sort(false); }));
+    BindClick(view->parcelArrangementBtn, self, [](WarehouseMediator& m) { m.Sort(true); });
+    BindClick(view->warehouseArrangementBtn, self, [](WarehouseMediator& m) { m.Sort(false); });
     view->onEnableAction = with([](WarehouseMediator& m) { m.FillParcelGrid(); });
     view->warehouseInfo->SetMarkup(host::Markup::Own(LocalizationText::GetText("Parcel_Info")));
     host::UserLines::Say("warehouse: the warehouse page is shown");
@@ -371,10 +369,8 @@ void WarehouseMediator::BuildTipButton(host::Transform& content, bool fromBag) {
     }
     host::UserLines::Say("warehouse: the tip's button reads " + label.text);
     std::weak_ptr<WarehouseMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, fromBag] {
-        const auto alive = self.lock();
-        if (!alive || !*alive) return;
-        const ItemVOPtr chosen = (*alive)->itemVo;
+    BindClick(button, self, [fromBag](WarehouseMediator& m) {
+        const ItemVOPtr chosen = m.itemVo;
         PropTip::Hide();
         if (!chosen) return;
         host::UserLines::Say(std::string("warehouse: ") + (fromBag ? "store" : "take-out") +

@@ -27,7 +27,6 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
@@ -213,15 +212,14 @@ void QuickBuyViewMediator::Bind(QuickBuyView& view) {
         };
     };
     using M = QuickBuyViewMediator;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, call(&M::Hide));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnLeft), nullptr, call(&M::OnLeft));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnRight), nullptr, call(&M::OnRight));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnMax), nullptr, call(&M::OnMax));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnBuy), nullptr, call(&M::OnBuy));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnShowSmallKeyboard), nullptr,
-                               call(&M::OnShowKeyboard));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnBuyItem), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m && (*m)->buyItemPo) PropTip::Show(*(*m)->buyItemPo);
+    BindClick(view.btnClose, self, &M::Hide);
+    BindClick(view.btnLeft, self, &M::OnLeft);
+    BindClick(view.btnRight, self, &M::OnRight);
+    BindClick(view.btnMax, self, &M::OnMax);
+    BindClick(view.btnBuy, self, &M::OnBuy);
+    BindClick(view.btnShowSmallKeyboard, self, &M::OnShowKeyboard);
+    BindClick(view.btnBuyItem, self, [](M& m) {
+        if (m.buyItemPo) PropTip::Show(*m.buyItemPo);
     });
     view.btnDecrease->GetGameObject().GetOrAddComponent<RepeatPressEventTrigger>().m_OnLongpress =
         call(&M::OnDecrease);

@@ -24,8 +24,8 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -112,14 +112,10 @@ void CultureStoveMediator::BindControls() {
             if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
         };
     };
-    PointerClickListener::Bind(host::Handle<host::Button>(view->CloseButton), nullptr,
-                               with(&CultureStoveMediator::Close));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->CloseBtn), nullptr,
-                               with(&CultureStoveMediator::Close));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->AddProp), nullptr, [self] {
-        const auto alive = self.lock();
-        if (alive && *alive)
-            NotifyFacade(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{(*alive)->propid, 1});
+    BindClick(view->CloseButton, self, &CultureStoveMediator::Close);
+    BindClick(view->CloseBtn, self, &CultureStoveMediator::Close);
+    BindClick(view->AddProp, self, [](CultureStoveMediator& m) {
+        NotifyFacade(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{m.propid, 1});
     });
     // Once on the press, then at each repeat while it is held.
     view->Repeater().m_OnLongpress = with(&CultureStoveMediator::StoveUpOnClick);

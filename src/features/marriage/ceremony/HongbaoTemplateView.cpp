@@ -11,7 +11,7 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -67,9 +67,7 @@ void HongbaoTemplateView::StartDoMove(std::int32_t i) {
 void HongbaoTemplateView::OnBound() {
     if (!m_btnClick) return;
     host::Handle<HongbaoTemplateView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_btnClick), nullptr, [self] {
-        if (self) self->OnClick();
-    });
+    BindClick(m_btnClick, self, &HongbaoTemplateView::OnClick);
 }
 
 void HongbaoTemplateView::OnClick() {

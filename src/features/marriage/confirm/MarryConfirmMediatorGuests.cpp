@@ -30,7 +30,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ScrolledRows.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
@@ -337,11 +337,9 @@ DynamicInfinityListRenderer* MarryConfirmMediator::GuestList(host::Handle<Dynami
         }
         host::Handle<MarryPeopleCellTemplateView> handle(cell);
         if (cell->m_btnSelected)
-            PointerClickListener::Bind(host::Handle<host::Button>(cell->m_btnSelected), nullptr,
-                                       [self, handle] {
-                                           const auto m = self.lock();
-                                           if (m && *m && handle) (**m).OnClickBtnSelect(*handle, false);
-                                       });
+            BindClick(cell->m_btnSelected, self, [handle](MarryConfirmMediator& m) {
+                if (handle) m.OnClickBtnSelect(*handle, false);
+            });
     }
     list = &rows;
     return list.Get();

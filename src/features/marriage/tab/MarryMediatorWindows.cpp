@@ -17,7 +17,6 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -269,19 +268,15 @@ void MarryMediator::ShowTaskView() {
             if (!m.m_mtv) m.m_mtv = host::Handle<MarryTaskView>(&window);
             window.DeclareWidgets();
             const std::weak_ptr<MarryMediator*> again = self;
-            auto answer = [again](std::int32_t agree) {
-                return [again, agree] {
-                    const auto mm = again.lock();
-                    if (!mm || !*mm) return;
-                    if (MarryProxy* marriage = (*mm)->Marriage()) marriage->SendToSureOpenTask(agree);
-                    if (agree == 2) (*mm)->DestroyTaskView();
+            const auto answer = [](std::int32_t agree) {
+                return [agree](MarryMediator& mm) {
+                    if (MarryProxy* marriage = mm.Marriage()) marriage->SendToSureOpenTask(agree);
+                    if (agree == 2) mm.DestroyTaskView();
                 };
             };
             for (host::Button* refuse : {window.m_btnUnAgree, window.m_btnClose})
-                if (refuse)
-                    PointerClickListener::Bind(host::Handle<host::Button>(refuse), nullptr, answer(2));
-            if (window.m_btnAgree)
-                PointerClickListener::Bind(host::Handle<host::Button>(window.m_btnAgree), nullptr, answer(1));
+                BindClick(refuse, again, answer(2));
+            BindClick(window.m_btnAgree, again, answer(1));
             window.Init(1);
             m.BuildHeads(window, m.Marriage() ? m.Marriage()->m_mmv.get() : nullptr);
         });
@@ -324,13 +319,7 @@ void MarryMediator::ShowDesView() {
                                     if (!m.m_mpdv) {
                                         m.m_mpdv = host::Handle<MarryPlayDes>(&window);
                                         window.DeclareWidgets();
-                                        if (window.m_closeButton)
-                                            PointerClickListener::Bind(
-                                                host::Handle<host::Image>(window.m_closeButton), nullptr,
-                                                [self] {
-                                                    if (const auto mm = self.lock(); mm && *mm)
-                                                        (*mm)->CloseDesView();
-                                                });
+                                        BindClick(window.m_closeButton, self, &MarryMediator::CloseDesView);
                                     }
                                     TimerController& timers = TimerController::Instance();
                                     if (m.m_timeToClose) {

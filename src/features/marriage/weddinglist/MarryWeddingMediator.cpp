@@ -9,7 +9,6 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -79,10 +78,7 @@ void MarryWeddingMediator::Bind() {
     MarryWeddingView& v = *view_;
     v.DeclareWidgets();
     const std::weak_ptr<MarryWeddingMediator*> self = self_;
-    if (v.m_btnClose)
-        PointerClickListener::Bind(host::Handle<host::Button>(v.m_btnClose), nullptr, [self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->ButtonClickClose();
-        });
+    BindClick(v.m_btnClose, self, &MarryWeddingMediator::ButtonClickClose);
     if (MarryWeddingProxy* model = Model()) model->SendToGetMarryingList();
 }
 
@@ -102,9 +98,7 @@ void MarryWeddingMediator::LoadWeddingList() {
         WeddingCellView& cell = object.GetOrAddComponent<WeddingCellView>();
         cell.ResetValue(wedding);
         const std::int32_t id = wedding.WeddingId;
-        PointerClickListener::Bind(host::Handle<host::Button>(cell.m_btnGoTo), nullptr, [self, id] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->ButtonClickGoTo(id);
-        });
+        BindClick(cell.m_btnGoTo, self, [id](MarryWeddingMediator& m) { m.ButtonClickGoTo(id); });
         object.GetTransform().SetLocalScale(glm::vec3(1));
         m_wcvList.emplace_back(&cell);
     }

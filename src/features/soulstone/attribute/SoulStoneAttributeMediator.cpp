@@ -19,7 +19,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -97,9 +96,8 @@ void SoulStoneAttributeMediator::OnLoaded(SoulStoneAttributeView& loaded) {
         view_ = &loaded;
         BuildRows();
         std::weak_ptr<SoulStoneAttributeMediator*> weak = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(loaded.CloseBtn), nullptr, [weak] {
-            if (const auto m = weak.lock(); m && *m)
-                if (SoulStoneAttributeView* shown = (*m)->view()) shown->GetGameObject().SetActive(false);
+        BindClick(loaded.CloseBtn, weak, [](SoulStoneAttributeMediator& m) {
+            if (SoulStoneAttributeView* shown = m.view()) shown->GetGameObject().SetActive(false);
         });
     }
     SoulStoneAttributeView* shown = view();

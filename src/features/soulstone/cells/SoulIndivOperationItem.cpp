@@ -11,7 +11,7 @@
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void SoulIndivOperationItem::OnBound() {
     host::GameObject& root = GetGameObject();
@@ -33,9 +33,7 @@ void SoulIndivOperationItem::OnBound() {
         SoulIndivBtn->SetOnClickAction([self](const ItemCellView::ClickTarget&) {
             if (SoulIndivOperationItem* row = self.Get()) row->OnItemClick();
         });
-    PointerClickListener::Bind(host::Handle<host::Button>(Btn_Select), nullptr, [self] {
-        if (SoulIndivOperationItem* row = self.Get()) row->OnSelectClick();
-    });
+    BindClick(Btn_Select, self, &SoulIndivOperationItem::OnSelectClick);
 }
 
 void SoulIndivOperationItem::UpdateSoulStoneOperationItem(const ItemVOPtr& itemVO,

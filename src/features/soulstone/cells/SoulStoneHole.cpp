@@ -8,13 +8,11 @@
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void SoulStoneHole::OnBound() {
     host::Handle<SoulStoneHole> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(SoulStoneHoleBtn), nullptr, [self] {
-        if (SoulStoneHole* hole = self.Get()) hole->OnPress();
-    });
+    BindClick(SoulStoneHoleBtn, self, &SoulStoneHole::OnPress);
 }
 
 void SoulStoneHole::UpdateHole(int holeIndex, std::int32_t affix) {

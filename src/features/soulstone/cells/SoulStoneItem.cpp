@@ -7,14 +7,12 @@
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void SoulStoneItem::OnBound() {
     SoulStoneNum->GetGameObject().SetActive(false);
     host::Handle<SoulStoneItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(SoulStoneBtn), nullptr, [self] {
-        if (SoulStoneItem* cell = self.Get()) cell->OnClick();
-    });
+    BindClick(SoulStoneBtn, self, &SoulStoneItem::OnClick);
 }
 
 void SoulStoneItem::DrawFrame(const NewItemPo* po) {

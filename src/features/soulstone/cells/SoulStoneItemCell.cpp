@@ -8,14 +8,12 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void SoulStoneItemCell::OnBound() {
     SoulStoneInfo = &PartObject(GetGameObject(), "SoulStoneItem").GetOrAddComponent<SoulStoneItem>();
     host::Handle<SoulStoneItemCell> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(SoulStoneBtn), nullptr, [self] {
-        if (SoulStoneItemCell* cell = self.Get()) cell->OnClick();
-    });
+    BindClick(SoulStoneBtn, self, &SoulStoneItemCell::OnClick);
 }
 
 void SoulStoneItemCell::UpdateSoulStoneCell(const ItemVOPtr& itemVO) {

@@ -7,7 +7,7 @@
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void SuitCommponentBtn::OnBound() {
     for (std::size_t k = 0; k < StarList.size(); ++k) {
@@ -16,9 +16,7 @@ void SuitCommponentBtn::OnBound() {
     }
     soulStoneProxy = SoulStoneProxy::Current();
     host::Handle<SuitCommponentBtn> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(ChooseBtn), nullptr, [self] {
-        if (SuitCommponentBtn* button = self.Get()) button->OnClick();
-    });
+    BindClick(ChooseBtn, self, &SuitCommponentBtn::OnClick);
 }
 
 host::GameObject* SuitCommponentBtn::LitStar(std::size_t k) const {

@@ -12,7 +12,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -21,9 +21,7 @@ using N = NotificationConstant;
 void SuitContent::OnBound() {
     if (auto* rect = GetGameObject().GetComponent<host::RectTransform>()) SuitContentSize = rect->SizeDelta();
     host::Handle<SuitContent> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(SuitBtn), nullptr, [self] {
-        if (SuitContent* row = self.Get()) row->OnClick();
-    });
+    BindClick(SuitBtn, self, &SuitContent::OnClick);
 }
 
 host::GameObject& SuitContent::AddPartRow() {

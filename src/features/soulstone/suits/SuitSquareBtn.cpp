@@ -3,13 +3,11 @@
 #include "features/soulstone/model/SoulStoneRecords.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void SuitSquareBtn::OnBound() {
     host::Handle<SuitSquareBtn> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(SuitBtn), nullptr, [self] {
-        if (SuitSquareBtn* button = self.Get()) button->OnClick();
-    });
+    BindClick(SuitBtn, self, &SuitSquareBtn::OnClick);
 }
 
 void SuitSquareBtn::UpdateSuitBtn(const SoulStoneSuitAffixVO& vo) {

@@ -16,7 +16,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -101,9 +100,7 @@ void SoulStoneMediator::Shown(SoulStoneView& shown) {
     shown.DeclareWidgets();
     SendNotification(N::OPEN_NAVIGATION, std::string(SoulStoneView::kAssetName));
     std::weak_ptr<SoulStoneMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(shown.CloseBtn), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->CloseView();
-    });
+    BindClick(shown.CloseBtn, self, &SoulStoneMediator::CloseView);
     if (!wasShown) {
         // The parents only hold what the window places in them; taps go through to their children.
         for (host::Image* parent : {shown.tabParent, shown.viewParent, shown.childUIParent})

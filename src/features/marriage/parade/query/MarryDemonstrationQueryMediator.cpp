@@ -3,7 +3,6 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "host/mvc/Facade.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -47,10 +46,7 @@ void MarryDemonstrationQueryMediator::OnLoaded(MarryDemonstrationQueryView& load
     if (bound) return;
     const std::weak_ptr<MarryDemonstrationQueryMediator*> self = self_;
     for (host::Button* button : {loaded.btnClose, loaded.btnMask}) {
-        if (!button) continue;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
-        });
+        BindClick(button, self, &MarryDemonstrationQueryMediator::Close);
     }
 }
 

@@ -18,7 +18,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -72,9 +71,7 @@ void GrowthTaskFinishMediator::OnLoaded(GrowthTaskFinishView& view, std::int32_t
     m_myPanle = host::Handle<GrowthTaskFinishView>(&view);
     if (!bound) {
         std::weak_ptr<GrowthTaskFinishMediator*> weak = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_close), nullptr, [weak] {
-            if (const auto m = weak.lock(); m && *m) (*m)->Close();
-        });
+        BindClick(view.Btn_close, weak, &GrowthTaskFinishMediator::Close);
     }
     Fill(view, taskId);
     StartMotion(view);

@@ -38,12 +38,6 @@ constexpr float kBarTime = 0.3f;
 constexpr const char* kShort = "ca0f31";
 constexpr const char* kWhite = "ffffff";
 
-template <class Handler>
-void OnClick(host::Button* button, Handler handler) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-}
-
 }  // namespace
 
 XingGeChangeMediator::XingGeChangeMediator()
@@ -123,15 +117,10 @@ void XingGeChangeMediator::Bind(XingGeChangeView& view) {
             if (XingGeChangeMediator* m = mine(); m && on) m->ChooseTrait(trait);
         });
     }
-    OnClick(view.ResetXingGeBtn, [mine] {
-        if (XingGeChangeMediator* m = mine()) m->ResetXingGe();
-    });
-    OnClick(view.AddItemBtn, [mine] {
-        if (XingGeChangeMediator* m = mine()) Util_ZAD::SHOW_GET_WAY_VIEW(m->needItem, m->needCount);
-    });
-    OnClick(view.CloseBtn, [mine] {
-        if (XingGeChangeMediator* m = mine()) m->Close();
-    });
+    BindButton(view.ResetXingGeBtn, weak, &XingGeChangeMediator::ResetXingGe);
+    BindButton(view.AddItemBtn, weak,
+               [](XingGeChangeMediator& m) { Util_ZAD::SHOW_GET_WAY_VIEW(m.needItem, m.needCount); });
+    BindButton(view.CloseBtn, weak, &XingGeChangeMediator::Close);
 }
 
 void XingGeChangeMediator::Close() {

@@ -104,37 +104,27 @@ void XingGeMediator::OnLoaded(XingGeView& view) {
 
 void XingGeMediator::Bind(XingGeView& view) {
     std::weak_ptr<XingGeMediator*> weak = self_;
-    const auto mine = [weak]() -> XingGeMediator* {
-        const auto m = weak.lock();
-        return m ? *m : nullptr;
-    };
-    OnClick(view.CloseBtn, [mine] {
-        if (XingGeMediator* m = mine()) m->Close();
-    });
-    OnClick(view.ResetBtn, [mine] {
-        XingGeMediator* m = mine();
-        if (!m || !m->View()) return;
-        m->View()->ShowEffects(false);
+    BindButton(view.CloseBtn, weak, &XingGeMediator::Close);
+    BindButton(view.ResetBtn, weak, [](XingGeMediator& m) {
+        if (!m.View()) return;
+        m.View()->ShowEffects(false);
         NotifyFacade(N::OPEN_XINGGE_RESET_VIEW);
     });
-    OnClick(view.ChangeBuffBtn, [mine] {
-        XingGeMediator* m = mine();
-        if (!m || !m->View()) return;
-        m->View()->ShowEffects(false);
+    BindButton(view.ChangeBuffBtn, weak, [](XingGeMediator& m) {
+        if (!m.View()) return;
+        m.View()->ShowEffects(false);
         NotifyFacade(N::OPEN_XINGGE_BUFF_VIEW);
     });
     OnClick(view.NoviceBtn, [] { NotifyFacade(N::START_DO_NOVICE, kNoviceButton); });
-    OnClick(view.InfoBtn, [mine] {
-        XingGeMediator* m = mine();
-        if (!m || !m->View()) return;
-        m->View()->ShowEffects(false);
-        SetShown(m->View()->CloseInfoBtn, true);
+    BindButton(view.InfoBtn, weak, [](XingGeMediator& m) {
+        if (!m.View()) return;
+        m.View()->ShowEffects(false);
+        SetShown(m.View()->CloseInfoBtn, true);
     });
-    OnClick(view.CloseInfoBtn, [mine] {
-        XingGeMediator* m = mine();
-        if (!m || !m->View()) return;
-        m->View()->ShowEffects(true);
-        SetShown(m->View()->CloseInfoBtn, false);
+    BindButton(view.CloseInfoBtn, weak, [](XingGeMediator& m) {
+        if (!m.View()) return;
+        m.View()->ShowEffects(true);
+        SetShown(m.View()->CloseInfoBtn, false);
     });
     for (host::Button* slot : view.BuffBtnList) {
         host::Handle<host::Button> at(slot);

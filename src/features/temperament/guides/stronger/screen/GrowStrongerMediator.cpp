@@ -18,7 +18,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZAD.h"
@@ -222,9 +221,8 @@ void GrowStrongerMediator::FillButton(host::GameObject& row, const StrongerPo& p
     std::weak_ptr<GrowStrongerMediator*> weak = self_;
     const std::int32_t id = po.id;
     const std::int32_t leadType = po.leadType;
-    PointerClickListener::Bind(host::Handle<host::Button>(&button), nullptr, [weak, id, leadType, usable] {
-        if (!usable) return;
-        if (const auto m = weak.lock(); m && *m) (*m)->OnRowClick(id, leadType);
+    BindClick(&button, weak, [id, leadType, usable](GrowStrongerMediator& m) {
+        if (usable) m.OnRowClick(id, leadType);
     });
 }
 

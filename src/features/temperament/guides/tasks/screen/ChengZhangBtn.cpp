@@ -2,11 +2,12 @@
 
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void ChengZhangBtn::HookClick() {
     host::Handle<ChengZhangBtn> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn), nullptr, [self] {
-        if (self && self->itemGotoOnClick) self->itemGotoOnClick(self->id, self->taskId);
+    BindClick(btn, self, [](ChengZhangBtn& shown) {
+        if (shown.itemGotoOnClick) shown.itemGotoOnClick(shown.id, shown.taskId);
     });
 }
 

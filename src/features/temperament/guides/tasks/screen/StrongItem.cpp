@@ -1,14 +1,14 @@
 #include "features/temperament/guides/tasks/screen/StrongItem.h"
 
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void StrongItem::OnBound() {
     host::Handle<StrongItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(Button_GO), nullptr, [self] {
-        if (self && self->goOnClick) self->goOnClick(self->id);
+    BindClick(Button_GO, self, [](StrongItem& shown) {
+        if (shown.goOnClick) shown.goOnClick(shown.id);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(Button_LingQu), nullptr, [self] {
-        if (self && self->lingquOnClick) self->lingquOnClick(self->TaskID);
+    BindClick(Button_LingQu, self, [](StrongItem& shown) {
+        if (shown.lingquOnClick) shown.lingquOnClick(shown.TaskID);
     });
 }

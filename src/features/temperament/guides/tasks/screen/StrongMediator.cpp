@@ -155,9 +155,7 @@ void StrongMediator::OnOpened(StrongView& view) {
     mStrongView = host::Handle<StrongView>(&view);
     NotifyFacade(N::OPEN_NAVIGATION, std::string(StrongView::kAssetName));
     std::weak_ptr<StrongMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->Close();
-    });
+    BindClick(view.btn_close, weak, &StrongMediator::Close);
     if (ChengZhangProxy* proxy = Proxy()) proxy->initZhangJieData();
     InitTovanModel(view);
     SetImageBtn();
@@ -440,16 +438,14 @@ void StrongMediator::updateGrowTask() {
         if (box.stageBtn) PointerClickListener::Get(box.stageBtn->GetGameObject()).onClick = nullptr;
         if (claimed) continue;
         const std::int32_t boxId = row.id;
-        const auto claim = [weak, boxId] {
-            const auto m = weak.lock();
-            if (!m || !*m) return;
-            if (ChengZhangProxy* tasks = (*m)->Proxy()) {
+        const auto claim = [boxId](StrongMediator& m) {
+            if (ChengZhangProxy* tasks = m.Proxy()) {
                 host::UserLines::Say("growth: claim box " + std::to_string(boxId));
                 tasks->ResponsLingQuData(0, -1, boxId);
             }
         };
-        PointerClickListener::Bind(host::Handle<host::Button>(box.iconBtn), nullptr, claim);
-        PointerClickListener::Bind(host::Handle<host::Button>(box.stageBtn), nullptr, claim);
+        BindClick(box.iconBtn, weak, claim);
+        BindClick(box.stageBtn, weak, claim);
     }
 }
 
