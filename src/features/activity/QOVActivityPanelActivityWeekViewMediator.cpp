@@ -52,9 +52,7 @@ void WeekMediator::OnLoaded(QOVActivityUIPanelActivityWeekView& loaded) {
     myPanel = &loaded;
     loaded.Prepare();
     const auto self = Weak();
-    PointerClickListener::Bind(host::Handle<host::Button>(loaded.Btn_Close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnCloseWeekOnClick();
-    });
+    BindClick(loaded.Btn_Close, self, &WeekMediator::BtnCloseWeekOnClick);
     const std::int32_t today = GameApp::getWeekDay();
     ShowWeekItemBG(today);
     if (host::Text* header = loaded.dict_Week_Text[today])
