@@ -171,9 +171,8 @@ void QOVActivityPanelBattleAccountViewMediator::InitUIEvent() {
     for (QOVActivityBattleHSZDAccountInfo* row : view->hszdInfoList()) {
         if (!row->btn_zan) continue;
         host::Handle<QOVActivityBattleHSZDAccountInfo> cell(row);
-        PointerClickListener::Bind(host::Handle<host::Button>(row->btn_zan), nullptr, [weak, cell] {
-            const auto alive = weak.lock();
-            if (!alive || !*alive || !cell || !(*alive)->m_proxy) return;
+        BindClick(row->btn_zan, weak, [cell](M& m) {
+            if (!cell || !m.m_proxy) return;
             if (host::Image* zan = cell->img_zan) {
                 zan->raycastTarget = false;
                 zan->sprite = SpriteLoader::LoadSprite("SpriteSheet/common_ui", "img_small_btn1")

@@ -127,24 +127,18 @@ void Self::InitUIEvent() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     if (!v) return;
     std::weak_ptr<Self*> self = self_;
-    const auto mediator = [self]() -> Self* {
-        const auto alive = self.lock();
-        return alive ? *alive : nullptr;
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_close), nullptr, [mediator] {
-        Self* m = mediator();
-        QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
+    BindClick(v->btn_close, self, [](Self& m) {
+        QOVActivityBattleTaskView* shown = m.viewUI.Get();
         if (!shown) return;
         if (shown->gb_AlreadyGetTask && !shown->gb_AlreadyGetTask->ActiveSelf()) {
             ShowTaskPart(shown->gb_AlreadyGetTask, true);
             ShowTaskPart(shown->gb_GetTask, false);
             return;
         }
-        m->Close();
+        m.Close();
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_hideTip), nullptr, [mediator] {
-        Self* m = mediator();
-        QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
+    BindClick(v->btn_hideTip, self, [](Self& m) {
+        QOVActivityBattleTaskView* shown = m.viewUI.Get();
         if (!shown) return;
         ShowTaskPart(shown->gb_tip, false);
         if (shown->btn_hideTip) shown->btn_hideTip->GetGameObject().SetActive(false);
@@ -171,8 +165,8 @@ void Self::InitUIEvent() {
                 },
                 MessageBoxStyleType::OK_CANCLE, {}, {}, 0, Text("Tovan_qd"), "", CanvasLayerOption::Overlay);
         });
-        PointerClickListener::Bind(slot->btn_item, nullptr, [mediator, slot] {
-            if (Self* m = mediator(); m && slot) m->ShowTip(*slot);
+        BindClick(slot->btn_item, self, [slot](Self& m) {
+            if (slot) m.ShowTip(*slot);
         });
     }
     for (const auto& held : v->getTaskList) {
@@ -182,8 +176,8 @@ void Self::InitUIEvent() {
             QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
             if (battle && slot) battle->RequestMingGuangAcceptOne(slot->taskId);
         });
-        PointerClickListener::Bind(slot->btn_item, nullptr, [mediator, slot] {
-            if (Self* m = mediator(); m && slot) m->ShowTip(*slot);
+        BindClick(slot->btn_item, self, [slot](Self& m) {
+            if (slot) m.ShowTip(*slot);
         });
     }
 }
