@@ -14,7 +14,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -100,9 +99,8 @@ void WeekMediator::CreateWeekItem() {
             cell.text_Name->text = row->name;
             cell.setTimeData(*vo);
             host::Handle<QOVActivityPanelWeekItemView> clicked(&cell);
-            PointerClickListener::Bind(host::Handle<host::Button>(cell.button), nullptr, [clicked] {
-                if (QOVActivityPanelWeekItemView* item = clicked.Get(); item && item->itemOnClick)
-                    item->itemOnClick(item->id);
+            BindClick(cell.button, clicked, [](QOVActivityPanelWeekItemView& item) {
+                if (item.itemOnClick) item.itemOnClick(item.id);
             });
             names += (names.empty() ? "" : ", ") + row->name;
             ++made;
