@@ -150,13 +150,12 @@ void Self::InitUIEvent() {
             if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
                 battle->RequestMingGuangAcceptList();
         });
-        PointerClickListener::Bind(slot->btn_getReward, nullptr, [slot] {
-            QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
-            if (battle && slot) battle->RequestMingGuangGetAward(slot->id);
+        BindClick(slot->btn_getReward, slot, [](Slot& task) {
+            if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
+                battle->RequestMingGuangGetAward(task.id);
         });
-        PointerClickListener::Bind(slot->btn_close, nullptr, [slot] {
-            if (!slot) return;
-            const std::int32_t id = slot->id;
+        BindClick(slot->btn_close, slot, [](Slot& task) {
+            const std::int32_t id = task.id;
             MessageBox::Show(
                 "", Text("Activity_qdfqgzcrwm"),
                 [id] {
@@ -172,9 +171,9 @@ void Self::InitUIEvent() {
     for (const auto& held : v->getTaskList) {
         if (!held) continue;
         const host::Handle<Slot> slot = held;
-        PointerClickListener::Bind(slot->btn_accept, nullptr, [slot] {
-            QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
-            if (battle && slot) battle->RequestMingGuangAcceptOne(slot->taskId);
+        BindClick(slot->btn_accept, slot, [](Slot& task) {
+            if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
+                battle->RequestMingGuangAcceptOne(task.taskId);
         });
         BindClick(slot->btn_item, self, [slot](Self& m) {
             if (slot) m.ShowTip(*slot);
