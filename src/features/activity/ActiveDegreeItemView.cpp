@@ -9,7 +9,7 @@
 #include "features/activity/OpenTimeSpans.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 void ActiveDegreeItemView::Build() {
@@ -49,10 +49,10 @@ void ActiveDegreeItemView::SetData(ActivityVO& record) {
 
 void ActiveDegreeItemView::Bind() {
     host::Handle<ActiveDegreeItemView> self(this);
-    PointerClickListener::Bind(BtnGoTo, nullptr, [self] {
-        if (self && self->vo && self->actionGoTo) self->actionGoTo(self->vo->id);
+    BindClick(BtnGoTo, self, [](ActiveDegreeItemView& item) {
+        if (item.vo && item.actionGoTo) item.actionGoTo(item.vo->id);
     });
-    PointerClickListener::Bind(BtnTakeReward, nullptr, [self] {
-        if (self && self->vo && self->actionTakeReward) self->actionTakeReward(self->vo->id);
+    BindClick(BtnTakeReward, self, [](ActiveDegreeItemView& item) {
+        if (item.vo && item.actionTakeReward) item.actionTakeReward(item.vo->id);
     });
 }

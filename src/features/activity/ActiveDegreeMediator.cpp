@@ -14,7 +14,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -92,16 +92,14 @@ void ActiveDegreeMediator::Bind(ActiveDegreeView& view) {
         ActiveDegreeMediator* m = with();
         return m && m->activityProxy->activityInOpenTime(id);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.BtnCalendar), nullptr, [with] {
-        if (ActiveDegreeMediator* m = with())
-            m->SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_OPEN_NEW);
+    BindClick(view.BtnCalendar, weak, [](ActiveDegreeMediator& m) {
+        if (m.Models()) m.SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_OPEN_NEW);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.BtnTips), nullptr, [with] {
-        ActiveDegreeMediator* m = with();
-        if (!m) return;
+    BindClick(view.BtnTips, weak, [](ActiveDegreeMediator& m) {
+        if (!m.Models()) return;
         const std::vector<ActivityVO*> timed = QOVActivityProxy::getListActivityInLv(
-            QOVActivityProxy::RoleLevel(), m->activityProxy->getListTimeActivity());
-        m->SendNotification(N::OPEN_ACTIVITY_NOTIFY_VIEW, timed);
+            QOVActivityProxy::RoleLevel(), m.activityProxy->getListTimeActivity());
+        m.SendNotification(N::OPEN_ACTIVITY_NOTIFY_VIEW, timed);
     });
 }
 

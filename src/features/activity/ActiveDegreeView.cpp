@@ -10,7 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -30,11 +30,8 @@ void ActiveDegreeView::Prepare() {
         boxes_.push_back(&view);
         // A tap anywhere on the box is a tap on its reward cell.
         host::Handle<ActiveDegreeBoxView> tapped(&view);
-        PointerClickListener::Bind(
-            host::Handle<host::Button>(&DeclareWidget<host::Button>("Box" + std::to_string(i + 1))), nullptr,
-            [tapped] {
-                if (tapped) tapped->OnClick();
-            });
+        BindClick(&DeclareWidget<host::Button>("Box" + std::to_string(i + 1)), tapped,
+                  &ActiveDegreeBoxView::OnClick);
     }
 }
 

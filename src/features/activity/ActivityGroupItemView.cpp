@@ -6,7 +6,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 namespace {
@@ -40,10 +40,10 @@ void ActivityGroupItemView::Build() {
     txtName = &Part<host::Text>(item, "TxtName", "Text", {80, 20}, {0, -35}, false);
     btnClose = &Part<host::Button>(item, "BtnClose", "Button", {20, 20}, {25, 25}, true);
     host::Handle<ActivityGroupItemView> self(this);
-    PointerClickListener::Bind(btn, nullptr, [self] {
-        if (!self || !self->data || !self->data->action) return;
+    BindClick(btn, self, [](ActivityGroupItemView& item) {
+        if (!item.data || !item.data->action) return;
         // A copy: the go-to may close this reminder and with it the button.
-        const ActivityNotifyMessageVo pressed = *self->data;
+        const ActivityNotifyMessageVo pressed = *item.data;
         pressed.action(pressed.id);
     });
 }
@@ -58,9 +58,9 @@ void ActivityGroupItemView::SetData(const ActivityNotifyMessageVo& vo) {
         txtName->text = row->name;
     }
     host::Handle<ActivityGroupItemView> self(this);
-    PointerClickListener::Bind(btnClose, nullptr, [self] {
-        if (!self || !self->data || !self->data->closeAction) return;
-        const std::function<void()> close = self->data->closeAction;
+    BindClick(btnClose, self, [](ActivityGroupItemView& item) {
+        if (!item.data || !item.data->closeAction) return;
+        const std::function<void()> close = item.data->closeAction;
         close();
     });
 }

@@ -15,7 +15,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -73,11 +72,8 @@ void ActivityNotifyMediator::OnViewReady(ActivityNotifyView& view, const std::ve
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<ActivityNotifyMediator*> weak = self_;
-    const auto close = [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->Close();
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, close);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.background), nullptr, close);
+    BindClick(view.btnClose, weak, &ActivityNotifyMediator::Close);
+    BindClick(view.background, weak, &ActivityNotifyMediator::Close);
     if (activityProxy) activityProxy->updateAllNotifyAndPushState(list);
 
     host::GameObject& content = view.content->GetGameObject();
@@ -95,9 +91,7 @@ void ActivityNotifyMediator::OnViewReady(ActivityNotifyView& view, const std::ve
         row.SetData(*record);
         row.bg->SetActive(index % 2 == 0);
         const std::int32_t id = record->id;
-        PointerClickListener::Bind(row.btnNotify, nullptr, [weak, id] {
-            if (const auto m = weak.lock(); m && *m) (*m)->Switch(id);
-        });
+        BindClick(row.btnNotify, weak, [id](ActivityNotifyMediator& m) { m.Switch(id); });
         SayRow(row);
         ++index;
     }

@@ -8,7 +8,7 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
@@ -65,7 +65,7 @@ void NewActivityNoticeItemView::SetData(ActivityVO& record) {
 
 void NewActivityNoticeItemView::Bind() {
     host::Handle<NewActivityNoticeItemView> self(this);
-    PointerClickListener::Bind(BtnGoTo, nullptr, [self] {
-        if (self && self->vo && self->actionGoTo) self->actionGoTo(self->vo->id);
+    BindClick(BtnGoTo, self, [](NewActivityNoticeItemView& item) {
+        if (item.vo && item.actionGoTo) item.actionGoTo(item.vo->id);
     });
 }

@@ -14,7 +14,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -52,9 +51,7 @@ void WeekMediator::OnLoaded(QOVActivityUIPanelActivityWeekView& loaded) {
     myPanel = &loaded;
     loaded.Prepare();
     const auto self = Weak();
-    PointerClickListener::Bind(host::Handle<host::Button>(loaded.Btn_Close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnCloseWeekOnClick();
-    });
+    BindClick(loaded.Btn_Close, self, &WeekMediator::BtnCloseWeekOnClick);
     const std::int32_t today = GameApp::getWeekDay();
     ShowWeekItemBG(today);
     if (host::Text* header = loaded.dict_Week_Text[today])
@@ -102,9 +99,8 @@ void WeekMediator::CreateWeekItem() {
             cell.text_Name->text = row->name;
             cell.setTimeData(*vo);
             host::Handle<QOVActivityPanelWeekItemView> clicked(&cell);
-            PointerClickListener::Bind(host::Handle<host::Button>(cell.button), nullptr, [clicked] {
-                if (QOVActivityPanelWeekItemView* item = clicked.Get(); item && item->itemOnClick)
-                    item->itemOnClick(item->id);
+            BindClick(cell.button, clicked, [](QOVActivityPanelWeekItemView& item) {
+                if (item.itemOnClick) item.itemOnClick(item.id);
             });
             names += (names.empty() ? "" : ", ") + row->name;
             ++made;

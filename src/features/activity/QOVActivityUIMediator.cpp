@@ -15,7 +15,6 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "settings/unlocks/SystemOpenProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -95,9 +94,7 @@ void QOVActivityUIMediator::OnLoaded(QOVActivityUIView& loaded, std::int32_t det
     hall.Prepare();
     const auto self = Weak();
     // Binding replaces the one before: a second opening closes once per click.
-    PointerClickListener::Bind(host::Handle<host::Button>(hall.btn_close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnCloseOnClick();
-    });
+    BindClick(hall.btn_close, self, &QOVActivityUIMediator::BtnCloseOnClick);
     hall.TabOnValueChanged = [self](host::GameObject* tab, std::int32_t index, bool selected) {
         if (const auto alive = self.lock(); alive && *alive)
             (*alive)->TabOnValueChanged(tab, index, selected);

@@ -16,7 +16,6 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZADSeams.h"
@@ -98,26 +97,16 @@ void DetailsMediator::Fill(std::int32_t id) {
     if (!panel || !activities || !row) return;
     panel->Prepare();
     const auto self = Weak();
-    const auto with = [self]() -> DetailsMediator* {
-        const auto alive = self.lock();
-        return alive && *alive ? *alive : nullptr;
-    };
-    using Button = host::Handle<host::Button>;
-    PointerClickListener::Bind(Button(panel->Img_Mask), nullptr, [with] {
-        if (DetailsMediator* m = with()) m->SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE);
-    });
-    PointerClickListener::Bind(Button(panel->Btn_Goto), nullptr, [with] {
-        DetailsMediator* m = with();
-        if (!m) return;
-        if (QOVActivityUIPanelActivityDetailsView* shown = m->view())
+    BindClick(panel->Img_Mask, self,
+              [](DetailsMediator& m) { m.SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE); });
+    BindClick(panel->Btn_Goto, self, [](DetailsMediator& m) {
+        if (QOVActivityUIPanelActivityDetailsView* shown = m.view())
             if (QOVActivityProxy* model = QOVActivityProxy::Current()) model->activityGoTo(shown->id);
-        m->HideView();
+        m.HideView();
     });
-    PointerClickListener::Bind(Button(panel->Btn_Sprite), nullptr, [with, id] {
-        DetailsMediator* m = with();
-        const GameSystemPo* shown = StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
-        if (m && shown)
-            m->SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, shown->name});
+    BindClick(panel->Btn_Sprite, self, [id](DetailsMediator& m) {
+        if (const GameSystemPo* shown = StaticDataManager::Instance().GetStaticData<GameSystemPo>(id))
+            m.SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, shown->name});
     });
     panel->Tog_SetReminder->onValueChanged.RemoveAllListeners();
     panel->Tog_SetReminder->onValueChanged.AddListener(
@@ -146,12 +135,9 @@ void DetailsMediator::Fill(std::int32_t id) {
         panel->dianshuText->SetMarkup(
             host::Markup::Own("<color=#ABC6CD>" + std::to_string(held.first) + "</color>"));
         panel->showBurningPoint(held.second);
-        PointerClickListener::Bind(Button(panel->btnAddNormalPoint), nullptr, [with, id] {
-            if (DetailsMediator* m = with()) m->onAddNormalPointClick(id);
-        });
-        PointerClickListener::Bind(Button(panel->btnAddBurningPoint), nullptr, [with, id] {
-            if (DetailsMediator* m = with()) m->onAddBurningPointClick(id);
-        });
+        BindClick(panel->btnAddNormalPoint, self, [id](DetailsMediator& m) { m.onAddNormalPointClick(id); });
+        BindClick(panel->btnAddBurningPoint, self,
+                  [id](DetailsMediator& m) { m.onAddBurningPointClick(id); });
     } else {
         panel->Text_Desc->GetGameObject().GetTransform().SetLocalPosition(glm::vec3(-317.9f, 103.0f, 0));
         panel->hideBurningPoint();

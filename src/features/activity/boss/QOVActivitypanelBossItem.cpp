@@ -10,7 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -53,12 +53,10 @@ void QOVActivitypanelBossItem::Build() {
     postion = Part<host::Text>(cell, "postion", "Text");
     Time = Part<host::Text>(cell, "Time", "Text");
     host::Handle<QOVActivitypanelBossItem> self(this);
-    PointerClickListener::Bind(letsGo, nullptr, [self] {
-        if (self) NotifyFacade(N::UI_QOVACTIVITY_BOSS_GOTOBOSS, self->id);
-    });
-    PointerClickListener::Bind(bgBtn, nullptr, [self] {
-        if (self) NotifyFacade(N::UI_QOVACTIVITY_BOSS_POP, self->id);
-    });
+    BindClick(letsGo, self,
+              [](QOVActivitypanelBossItem& item) { NotifyFacade(N::UI_QOVACTIVITY_BOSS_GOTOBOSS, item.id); });
+    BindClick(bgBtn, self,
+              [](QOVActivitypanelBossItem& item) { NotifyFacade(N::UI_QOVACTIVITY_BOSS_POP, item.id); });
 }
 
 void QOVActivitypanelBossItem::initState() {

@@ -16,7 +16,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
@@ -54,9 +54,7 @@ void QOVActivitypanelBossPop::initPopUI(std::int32_t id, std::int32_t playerLeve
     bossID = row->bossID;
     scenceID = row->scene;
     host::Handle<QOVActivitypanelBossPop> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(goToBtn), nullptr, [self] {
-        if (self) self->gotoClick(self->scenceID, self->bossID);
-    });
+    BindClick(goToBtn, self, [](QOVActivitypanelBossPop& pop) { pop.gotoClick(pop.scenceID, pop.bossID); });
 
     // A refill replaces the cells of the one before.
     ClearIcons();

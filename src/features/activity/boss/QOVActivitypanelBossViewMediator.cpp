@@ -14,7 +14,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -96,9 +95,7 @@ void QOVActivitypanelBossViewMediator::OnViewReady(QOVActivityPanelBossView& pan
     };
     host::Button* tabs[] = {panel.Tab1, panel.Tab2, panel.Tab3};
     for (std::int32_t type = 1; type <= 3; ++type)
-        PointerClickListener::Bind(host::Handle<host::Button>(tabs[type - 1]), nullptr, [with, type] {
-            if (QOVActivitypanelBossViewMediator* m = with()) m->CheckTab(type);
-        });
+        BindClick(tabs[type - 1], weak, [type](QOVActivitypanelBossViewMediator& m) { m.CheckTab(type); });
     panel.ShowNianTab();
     CheckTab(FORBIDDEN);
 }
@@ -205,13 +202,8 @@ void QOVActivitypanelBossViewMediator::OnPop(const host::Notification& n) {
                 pop.GetGameObject().SetParent(&panel->GetGameObject(), false);
             m.pop_ = host::Handle<QOVActivitypanelBossPop>(&pop);
             pop.initPopUI(id, m.proxy() ? m.proxy()->RoleLevel() : 0);
-            std::weak_ptr<QOVActivitypanelBossViewMediator*> again = self;
-            const auto close = [again] {
-                const auto still = again.lock();
-                if (still && *still) (*still)->closePopUI();
-            };
-            PointerClickListener::Bind(host::Handle<host::Button>(pop.closeBtn), nullptr, close);
-            PointerClickListener::Bind(host::Handle<host::Button>(pop.closeBtnLong), nullptr, close);
+            BindClick(pop.closeBtn, self, &QOVActivitypanelBossViewMediator::closePopUI);
+            BindClick(pop.closeBtnLong, self, &QOVActivitypanelBossViewMediator::closePopUI);
         });
 }
 

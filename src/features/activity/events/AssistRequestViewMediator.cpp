@@ -10,7 +10,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -68,15 +67,10 @@ void AssistRequestViewMediator::OnViewReady(AssistRequestView& view) {
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<AssistRequestViewMediator*> weak = self_;
-    const auto close = [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->Close();
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.acceptBtn), nullptr, [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->Accept();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.refruseBtn), nullptr, close);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.closeBtn), nullptr, close);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.mask), nullptr, close);
+    BindClick(view.acceptBtn, weak, &AssistRequestViewMediator::Accept);
+    BindClick(view.refruseBtn, weak, &AssistRequestViewMediator::Close);
+    BindClick(view.closeBtn, weak, &AssistRequestViewMediator::Close);
+    BindClick(view.mask, weak, &AssistRequestViewMediator::Close);
     Fill(view);
 }
 

@@ -13,7 +13,6 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -75,18 +74,10 @@ void RondomBoxMediator::OnViewReady(RandomBoxUI& view) {
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<RondomBoxMediator*> weak = self_;
-    const auto answer = [weak](std::int32_t choice) {
-        return [weak, choice] {
-            if (const auto m = weak.lock(); m && *m) (*m)->Answer(choice);
-        };
-    };
-    const auto close = [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->OnClose();
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_oneBtn), nullptr, answer(1));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_twoBtn), nullptr, answer(2));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_okBtn), nullptr, close);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_closeBtn), nullptr, close);
+    BindClick(view.btn_oneBtn, weak, [](RondomBoxMediator& m) { m.Answer(1); });
+    BindClick(view.btn_twoBtn, weak, [](RondomBoxMediator& m) { m.Answer(2); });
+    BindClick(view.btn_okBtn, weak, &RondomBoxMediator::OnClose);
+    BindClick(view.btn_closeBtn, weak, &RondomBoxMediator::OnClose);
     FillQuestion(view);
 }
 

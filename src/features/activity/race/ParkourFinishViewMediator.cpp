@@ -19,7 +19,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -82,12 +81,8 @@ void ParkourFinishViewMediator::OnViewReady(ParkourFinishView& view) {
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<ParkourFinishViewMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.closeBtn1), nullptr, [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->Close();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.joinMaster), nullptr, [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->Join();
-    });
+    BindClick(view.closeBtn1, weak, &ParkourFinishViewMediator::Close);
+    BindClick(view.joinMaster, weak, &ParkourFinishViewMediator::Join);
     Fill(view);
 }
 

@@ -26,7 +26,6 @@
 #include "hud/guildwar/GuildBattleModel.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -171,9 +170,8 @@ void QOVActivityPanelBattleAccountViewMediator::InitUIEvent() {
     for (QOVActivityBattleHSZDAccountInfo* row : view->hszdInfoList()) {
         if (!row->btn_zan) continue;
         host::Handle<QOVActivityBattleHSZDAccountInfo> cell(row);
-        PointerClickListener::Bind(host::Handle<host::Button>(row->btn_zan), nullptr, [weak, cell] {
-            const auto alive = weak.lock();
-            if (!alive || !*alive || !cell || !(*alive)->m_proxy) return;
+        BindClick(row->btn_zan, weak, [cell](M& m) {
+            if (!cell || !m.m_proxy) return;
             if (host::Image* zan = cell->img_zan) {
                 zan->raycastTarget = false;
                 zan->sprite = SpriteLoader::LoadSprite("SpriteSheet/common_ui", "img_small_btn1")
@@ -185,11 +183,10 @@ void QOVActivityPanelBattleAccountViewMediator::InitUIEvent() {
     for (QOVActivityBattleHSZDAccountInfo* row : view->gangWarsFinalInfoList()) {
         if (!row->btn_zan) continue;
         host::Handle<QOVActivityBattleHSZDAccountInfo> cell(row);
-        PointerClickListener::Bind(host::Handle<host::Button>(row->btn_zan), nullptr, [cell] {
-            if (!cell) return;
-            if (auto* image = cell->btn_zan->GetGameObject().GetComponent<host::Image>())
+        BindClick(row->btn_zan, cell, [](QOVActivityBattleHSZDAccountInfo& praised) {
+            if (auto* image = praised.btn_zan->GetGameObject().GetComponent<host::Image>())
                 image->raycastTarget = false;
-            if (guildModel()) BattleAccountSeams::Instance().sendFinalPraise(cell->id);
+            if (guildModel()) BattleAccountSeams::Instance().sendFinalPraise(praised.id);
         });
     }
 }

@@ -48,12 +48,8 @@ void CompeteInviteMediator::Open() {
             mediator.SendNotification(N::ROLE_OPERATION_VIEW_HIDE);
             mediator.view_ = &view;
             view.DeclareWidgets();
-            PointerClickListener::Bind(host::Handle<host::Button>(view.btnGiveUp), nullptr, [self] {
-                if (const auto m = self.lock(); m && *m) (*m)->Answer(false);
-            });
-            PointerClickListener::Bind(host::Handle<host::Button>(view.btnAccept), nullptr, [self] {
-                if (const auto m = self.lock(); m && *m) (*m)->Answer(true);
-            });
+            BindClick(view.btnGiveUp, self, [](CompeteInviteMediator& m) { m.Answer(false); });
+            BindClick(view.btnAccept, self, [](CompeteInviteMediator& m) { m.Answer(true); });
             if (!mediator.competeProxy) mediator.competeProxy = CompeteProxy::Current();
             if (mediator.competeProxy) view.setData(mediator.competeProxy->getCompeteInviteInfo());
         });

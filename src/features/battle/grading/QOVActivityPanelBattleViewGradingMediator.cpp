@@ -16,7 +16,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -106,9 +105,7 @@ void QOVActivityPanelBattleViewGradingMediator::InitUIEvent() {
     QOVActivityBattleGradingView* view = viewUI();
     if (!view) return;
     std::weak_ptr<QOVActivityPanelBattleViewGradingMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_close), nullptr, [weak] {
-        if (const auto alive = weak.lock(); alive && *alive) (*alive)->Close();
-    });
+    BindClick(view->btn_close, weak, &QOVActivityPanelBattleViewGradingMediator::Close);
 }
 
 void QOVActivityPanelBattleViewGradingMediator::InitLocalizationText() {

@@ -188,36 +188,31 @@ void Self::InitUIEvent() {
     QOVActivityBattleMatchingView* v = viewUI.Get();
     if (!v) return;
     std::weak_ptr<Self*> self = self_;
-    const auto with = [self](void (*act)(Self&)) {
-        return [self, act] {
-            if (const auto alive = self.lock(); alive && *alive) act(**alive);
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_matching), nullptr, with([](Self& m) {
-                                   const std::int32_t type = m.curType;
-                                   MessageBox::Show(
-                                       Text("Activity_ts"), Text("Activity_sftcppzt"),
-                                       [type] {
-                                           QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
-                                           if (!battle) return;
-                                           if (type == kBattlefield) battle->RequestMingGuangEndMatch();
-                                           if (type == kArena) battle->RequestArenaEndMatch();
-                                       },
-                                       MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 30, Text("Tovan_qd"),
-                                       Text("Tovan_qx"), CanvasLayerOption::System);
-                               }));
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_ready), nullptr, with([](Self& m) {
-                                   DeleteTimer(m.readyTimer);
-                                   QOVActivityBattleProxy* battle = m.Battle();
-                                   if (!battle) return;
-                                   if (m.curType == kBattlefield) battle->RequestMingGuangReady();
-                                   if (m.curType == kArena) battle->RequestArenaReady();
-                               }));
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_cancel), nullptr, with([](Self& m) {
-                                   DeleteTimer(m.readyTimer);
-                                   m.SendRefusal();
-                                   m.HideUI();
-                               }));
+    BindClick(v->btn_matching, self, [](Self& m) {
+        const std::int32_t type = m.curType;
+        MessageBox::Show(
+            Text("Activity_ts"), Text("Activity_sftcppzt"),
+            [type] {
+                QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
+                if (!battle) return;
+                if (type == kBattlefield) battle->RequestMingGuangEndMatch();
+                if (type == kArena) battle->RequestArenaEndMatch();
+            },
+            MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 30, Text("Tovan_qd"), Text("Tovan_qx"),
+            CanvasLayerOption::System);
+    });
+    BindClick(v->btn_ready, self, [](Self& m) {
+        DeleteTimer(m.readyTimer);
+        QOVActivityBattleProxy* battle = m.Battle();
+        if (!battle) return;
+        if (m.curType == kBattlefield) battle->RequestMingGuangReady();
+        if (m.curType == kArena) battle->RequestArenaReady();
+    });
+    BindClick(v->btn_cancel, self, [](Self& m) {
+        DeleteTimer(m.readyTimer);
+        m.SendRefusal();
+        m.HideUI();
+    });
 }
 
 void Self::InitLocalizationText() {

@@ -17,7 +17,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/MainUIView.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -71,15 +70,8 @@ void PeachRobberyMediator::showView() {
     if (!view) return;
     martialBattleList = StaticDataManager::Instance().GetStaticData<MartialBattlePo>();
     std::weak_ptr<PeachRobberyMediator*> self = self_;
-    const auto click = [self](void (PeachRobberyMediator::*handler)()) {
-        return [self, handler] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*handler)();
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btnTeam), nullptr,
-                               click(&PeachRobberyMediator::onTeamClick));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btnRaiders), nullptr,
-                               click(&PeachRobberyMediator::onRaidersClick));
+    BindClick(view->btnTeam, self, &PeachRobberyMediator::onTeamClick);
+    BindClick(view->btnRaiders, self, &PeachRobberyMediator::onRaidersClick);
     SetTextOf(view->txtCDTime, "准备时间");
     SetTextOf(view->txtActivityName, "武林殇");
     SetTextOf(view->txtLine, "1线");

@@ -28,7 +28,6 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -52,10 +51,6 @@ const GameSystemPo* ActivityRow(std::int32_t param) {
 std::optional<std::int32_t> OpenLevel(std::int32_t id) {
     const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(id);
     return row ? std::optional<std::int32_t>(row->openLv) : std::nullopt;
-}
-
-void BindClick(host::Button* button, std::function<void()> handler) {
-    if (button) PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, std::move(handler));
 }
 
 bool InTeam() {
@@ -217,56 +212,44 @@ void QOVActivityPanelBattleViewMediator::InitUIEvent() {
     QOVActivityBattleView* view = myPanel();
     if (!view) return;
     std::weak_ptr<QOVActivityPanelBattleViewMediator*> weak = self_;
-    const auto with = [weak]() -> QOVActivityPanelBattleViewMediator* {
-        const auto alive = weak.lock();
-        return alive ? *alive : nullptr;
-    };
     const auto cards = {std::pair{view->info1(), 1}, std::pair{view->info2(), 2}};
     for (const auto& [card, cardType] : cards) {
         if (!card) continue;
         // Copied: not every compiler lets a lambda capture a structured binding.
         const auto type = cardType;
         const std::int32_t rank = type == 1 ? 20 : 19;
-        BindClick(card->btn_ranking, [with, rank] {
-            QOVActivityPanelBattleViewMediator* m = with();
-            if (m && m->roleInfoProxy)
-                m->SendNotification(N::OPEN_RANKBYID_TITLE, std::vector<std::int32_t>{rank, 0});
+        BindClick(card->btn_ranking, weak, [rank](QOVActivityPanelBattleViewMediator& m) {
+            if (m.roleInfoProxy)
+                m.SendNotification(N::OPEN_RANKBYID_TITLE, std::vector<std::int32_t>{rank, 0});
         });
-        BindClick(card->btn_icon, [with, type] {
-            if (QOVActivityPanelBattleViewMediator* m = with())
-                m->SendNotification(N::UI_QOVACTIVITY_PANEL_BATTLE_SHOW_GRADING, std::int32_t{type});
+        BindClick(card->btn_icon, weak, [type](QOVActivityPanelBattleViewMediator& m) {
+            m.SendNotification(N::UI_QOVACTIVITY_PANEL_BATTLE_SHOW_GRADING, std::int32_t{type});
         });
-        BindClick(card->btn_start, [with, type] {
-            QOVActivityPanelBattleViewMediator* m = with();
-            if (!m) return;
+        BindClick(card->btn_start, weak, [type](QOVActivityPanelBattleViewMediator& m) {
             if (InTeam()) {
                 PopTips::ShowPopTips(Key("Activity_zdztbkypp"));
                 return;
             }
-            if (!m->mProxy) return;
+            if (!m.mProxy) return;
             if (type == 1)
                 QOVActivityBattleProxy::RequestArenaBeginMatch();
             else
                 QOVActivityBattleProxy::RequestMingGuangBeginMatch();
         });
-        BindClick(card->btn_cancel, [with, type] {
-            QOVActivityPanelBattleViewMediator* m = with();
-            if (!m || !m->mProxy) return;
+        BindClick(card->btn_cancel, weak, [type](QOVActivityPanelBattleViewMediator& m) {
+            if (!m.mProxy) return;
             if (type == 1)
                 QOVActivityBattleProxy::RequestArenaEndMatch();
             else
                 QOVActivityBattleProxy::RequestMingGuangEndMatch();
         });
     }
-    BindClick(view->btn_shop, [with] {
-        if (QOVActivityPanelBattleViewMediator* m = with())
-            m->SendNotification(N::SHOPVIEW_OPEN, std::int32_t{2});
+    BindClick(view->btn_shop, weak, [](QOVActivityPanelBattleViewMediator& m) {
+        m.SendNotification(N::SHOPVIEW_OPEN, std::int32_t{2});
     });
-    BindClick(view->btn_look, [with] {
-        QOVActivityPanelBattleViewMediator* m = with();
-        if (!m) return;
-        if (m->isGMZDDay)
-            m->SendNotification(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_UI);
+    BindClick(view->btn_look, weak, [](QOVActivityPanelBattleViewMediator& m) {
+        if (m.isGMZDDay)
+            m.SendNotification(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_UI);
         else
             PopTips::ShowPopTips(Key("Activity_jrbkfwfjxccz"));
     });
@@ -274,9 +257,8 @@ void QOVActivityPanelBattleViewMediator::InitUIEvent() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->index = static_cast<std::int32_t>(i);
         const std::int32_t index = boxes[i]->index;
-        BindClick(boxes[i]->btn_have, [with, index] {
-            QOVActivityPanelBattleViewMediator* m = with();
-            if (m && m->mProxy) m->mProxy->RequestAreanOpenBox(index);
+        BindClick(boxes[i]->btn_have, weak, [index](QOVActivityPanelBattleViewMediator& m) {
+            if (m.mProxy) m.mProxy->RequestAreanOpenBox(index);
         });
     }
 }

@@ -108,24 +108,18 @@ void Self::InitUIEvent() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     if (!v) return;
     std::weak_ptr<Self*> self = self_;
-    const auto mediator = [self]() -> Self* {
-        const auto alive = self.lock();
-        return alive ? *alive : nullptr;
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_close), nullptr, [mediator] {
-        Self* m = mediator();
-        QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
+    BindClick(v->btn_close, self, [](Self& m) {
+        QOVActivityBattleTaskView* shown = m.viewUI.Get();
         if (!shown) return;
         if (shown->gb_AlreadyGetTask && !shown->gb_AlreadyGetTask->ActiveSelf()) {
             SetShown(shown->gb_AlreadyGetTask, true);
             SetShown(shown->gb_GetTask, false);
             return;
         }
-        m->Close();
+        m.Close();
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_hideTip), nullptr, [mediator] {
-        Self* m = mediator();
-        QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
+    BindClick(v->btn_hideTip, self, [](Self& m) {
+        QOVActivityBattleTaskView* shown = m.viewUI.Get();
         if (!shown) return;
         SetShown(shown->gb_tip, false);
         if (shown->btn_hideTip) shown->btn_hideTip->GetGameObject().SetActive(false);
@@ -137,13 +131,12 @@ void Self::InitUIEvent() {
             if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
                 battle->RequestMingGuangAcceptList();
         });
-        PointerClickListener::Bind(slot->btn_getReward, nullptr, [slot] {
-            QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
-            if (battle && slot) battle->RequestMingGuangGetAward(slot->id);
+        BindClick(slot->btn_getReward, slot, [](Slot& task) {
+            if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
+                battle->RequestMingGuangGetAward(task.id);
         });
-        PointerClickListener::Bind(slot->btn_close, nullptr, [slot] {
-            if (!slot) return;
-            const std::int32_t id = slot->id;
+        BindClick(slot->btn_close, slot, [](Slot& task) {
+            const std::int32_t id = task.id;
             MessageBox::Show(
                 "", Text("Activity_qdfqgzcrwm"),
                 [id] {
@@ -152,19 +145,19 @@ void Self::InitUIEvent() {
                 },
                 MessageBoxStyleType::OK_CANCLE, {}, {}, 0, Text("Tovan_qd"), "", CanvasLayerOption::Overlay);
         });
-        PointerClickListener::Bind(slot->btn_item, nullptr, [mediator, slot] {
-            if (Self* m = mediator(); m && slot) m->ShowTip(*slot);
+        BindClick(slot->btn_item, self, [slot](Self& m) {
+            if (slot) m.ShowTip(*slot);
         });
     }
     for (const auto& held : v->getTaskList) {
         if (!held) continue;
         const host::Handle<Slot> slot = held;
-        PointerClickListener::Bind(slot->btn_accept, nullptr, [slot] {
-            QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
-            if (battle && slot) battle->RequestMingGuangAcceptOne(slot->taskId);
+        BindClick(slot->btn_accept, slot, [](Slot& task) {
+            if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
+                battle->RequestMingGuangAcceptOne(task.taskId);
         });
-        PointerClickListener::Bind(slot->btn_item, nullptr, [mediator, slot] {
-            if (Self* m = mediator(); m && slot) m->ShowTip(*slot);
+        BindClick(slot->btn_item, self, [slot](Self& m) {
+            if (slot) m.ShowTip(*slot);
         });
     }
 }

@@ -53,25 +53,13 @@ void BulletWordsMediator::OnShow() {
 
 void BulletWordsMediator::Bind(BulletWordsView& view) {
     std::weak_ptr<BulletWordsMediator*> weak = self_;
-    const auto with = [weak](void (BulletWordsMediator::*action)()) {
-        return [weak, action] {
-            if (const auto m = weak.lock(); m && *m) ((*m)->*action)();
-        };
-    };
     host::Handle<BulletWordsView> bar(&view);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnClose), nullptr,
-                               with(&BulletWordsMediator::OnClose));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnFace), nullptr, [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, kMarryUi);
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnSend), nullptr,
-                               with(&BulletWordsMediator::send));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnShowKey), nullptr, [bar] {
-        if (bar) bar->showKeyboardMode();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnShowSpeek), nullptr, [bar] {
-        if (bar) bar->showVoiceMode();
-    });
+    BindClick(view.m_btnClose, weak, &BulletWordsMediator::OnClose);
+    BindClick(view.m_btnFace, weak,
+              [](BulletWordsMediator& m) { m.SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, kMarryUi); });
+    BindClick(view.m_btnSend, weak, &BulletWordsMediator::send);
+    BindClick(view.m_btnShowKey, bar, &BulletWordsView::showKeyboardMode);
+    BindClick(view.m_btnShowSpeek, bar, &BulletWordsView::showVoiceMode);
     PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnSpeek), nullptr,
                                [] { PopTips::ShowPopTips("弹幕语音功能暂未开放~"); });
 }

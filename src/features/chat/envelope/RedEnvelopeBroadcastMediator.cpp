@@ -6,7 +6,6 @@
 #include "features/chat/envelope/RedEnvelopeBroadcastView.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -69,12 +68,11 @@ void RedEnvelopeBroadcastMediator::OnViewReady(RedEnvelopeBroadcastView& view,
     view_ = &view;
     std::weak_ptr<RedEnvelopeBroadcastMediator*> self = self_;
     const std::int32_t audience = vo.sentType;
-    PointerClickListener::Bind(host::Handle<RedEnvelopeBroadcastView>(&view), nullptr, [self, audience] {
-        const auto alive = self.lock();
-        if (!alive || !*alive) return;
-        (*alive)->Close();
-        (*alive)->SendNotification(N::RED_ENVELOPE_UI_OPEN, audience);
-    });
+    BindClick(host::Handle<RedEnvelopeBroadcastView>(&view), self,
+              [audience](RedEnvelopeBroadcastMediator& m) {
+                  m.Close();
+                  m.SendNotification(N::RED_ENVELOPE_UI_OPEN, audience);
+              });
     view.showText(vo.name, vo.content);
     const auto cd =
         GameCDMgr::getInstance().startCDTimer(GameCDMgr::redenvelopeBroadCloseCD, kShowSeconds, 1);

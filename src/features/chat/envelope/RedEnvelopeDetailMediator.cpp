@@ -5,7 +5,6 @@
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -35,11 +34,10 @@ void RedEnvelopeDetailMediator::OnViewReady(RedEnvelopeDetailView& view, const R
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<RedEnvelopeDetailMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, [self] {
-        const auto alive = self.lock();
-        if (!alive || !*alive || !(*alive)->view()) return;
-        RedEnvelopeDetailView* shown = (*alive)->view();
-        (*alive)->view_ = nullptr;
+    BindClick(view.btnClose, self, [](RedEnvelopeDetailMediator& m) {
+        RedEnvelopeDetailView* shown = m.view();
+        if (!shown) return;
+        m.view_ = nullptr;
         UIManager::HideUI(shown->uiAssetName(), true, true);
     });
     view.showDetail(vo);

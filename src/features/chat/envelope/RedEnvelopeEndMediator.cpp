@@ -5,7 +5,6 @@
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -38,11 +37,10 @@ void RedEnvelopeEndMediator::OnViewReady(RedEnvelopeEndView& view, const RedEnve
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<RedEnvelopeEndMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, [self] {
-        const auto alive = self.lock();
-        if (!alive || !*alive || !(*alive)->view()) return;
-        RedEnvelopeEndView* shown = (*alive)->view();
-        (*alive)->view_ = nullptr;
+    BindClick(view.btnClose, self, [](RedEnvelopeEndMediator& m) {
+        RedEnvelopeEndView* shown = m.view();
+        if (!shown) return;
+        m.view_ = nullptr;
         UIManager::HideUI(shown->uiAssetName(), true, false);
     });
     view.show(vo.value);

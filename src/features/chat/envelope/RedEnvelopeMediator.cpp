@@ -9,7 +9,6 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -50,31 +49,18 @@ void RedEnvelopeMediator::OnViewReady(RedEnvelopeView& view, std::int32_t type) 
 
 void RedEnvelopeMediator::Bind(RedEnvelopeView& view) {
     std::weak_ptr<RedEnvelopeMediator*> weak = self_;
-    const auto with = [weak](auto action) {
-        return [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr,
-                               with([](RedEnvelopeMediator& m) {
-                                   RedEnvelopeView* shown = m.view();
-                                   if (!shown) return;
-                                   m.view_ = nullptr;
-                                   UIManager::HideUI(shown->uiAssetName(), true, true);
-                               }));
-    PointerClickListener::Bind(
-        host::Handle<host::Button>(view.btnWorld), nullptr,
-        with([](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::WORLD); }));
-    PointerClickListener::Bind(
-        host::Handle<host::Button>(view.btnGuild), nullptr,
-        with([](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::GUILD); }));
-    host::Handle<RedEnvelopeView> shown(&view);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnTip), nullptr, [shown] {
-        if (shown) shown->btnCloseTip->GetGameObject().SetActive(true);
+    BindClick(view.btnClose, weak, [](RedEnvelopeMediator& m) {
+        RedEnvelopeView* shown = m.view();
+        if (!shown) return;
+        m.view_ = nullptr;
+        UIManager::HideUI(shown->uiAssetName(), true, true);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnCloseTip), nullptr, [shown] {
-        if (shown) shown->btnCloseTip->GetGameObject().SetActive(false);
-    });
+    BindClick(view.btnWorld, weak, [](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::WORLD); });
+    BindClick(view.btnGuild, weak, [](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::GUILD); });
+    const host::Handle<RedEnvelopeView> shown(&view);
+    BindClick(view.btnTip, shown, [](RedEnvelopeView& v) { v.btnCloseTip->GetGameObject().SetActive(true); });
+    BindClick(view.btnCloseTip, shown,
+              [](RedEnvelopeView& v) { v.btnCloseTip->GetGameObject().SetActive(false); });
     const auto tab = [weak](bool guild) {
         return [weak, guild](bool on) {
             const auto m = weak.lock();

@@ -12,7 +12,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/keyboard/SmallKeyboard.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -72,19 +71,10 @@ void RedEnvelopeSendMediator::OnViewReady(RedEnvelopeSendView& view, std::int32_
 
 void RedEnvelopeSendMediator::Bind(RedEnvelopeSendView& view) {
     std::weak_ptr<RedEnvelopeSendMediator*> weak = self_;
-    const auto with = [weak](auto action) {
-        return [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnSend), nullptr,
-                               with([](RedEnvelopeSendMediator& m) { m.send(); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr,
-                               with([](RedEnvelopeSendMediator& m) { m.hideView(); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnInputNum), nullptr,
-                               with([](RedEnvelopeSendMediator& m) { m.OpenKeypad(true); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnInputValue), nullptr,
-                               with([](RedEnvelopeSendMediator& m) { m.OpenKeypad(false); }));
+    BindClick(view.btnSend, weak, [](RedEnvelopeSendMediator& m) { m.send(); });
+    BindClick(view.btnClose, weak, [](RedEnvelopeSendMediator& m) { m.hideView(); });
+    BindClick(view.btnInputNum, weak, [](RedEnvelopeSendMediator& m) { m.OpenKeypad(true); });
+    BindClick(view.btnInputValue, weak, [](RedEnvelopeSendMediator& m) { m.OpenKeypad(false); });
     const auto tab = [weak](host::Toggle* toggle, std::int32_t type) {
         toggle->onValueChanged.AddListener([weak, type](bool on) {
             const auto m = weak.lock();

@@ -5,7 +5,6 @@
 #include "features/chat/envelope/RedEnvelopeTakeView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -50,20 +49,16 @@ void RedEnvelopeTakeMediator::bindEvent(const RedEnvelopeVO& vo) {
     if (!shown) return;
     std::weak_ptr<RedEnvelopeTakeMediator*> weak = self_;
     // Each binding replaces the one an earlier envelope gave the button.
-    PointerClickListener::Bind(host::Handle<host::Button>(shown->btnTake), nullptr, [weak, vo] {
-        const auto m = weak.lock();
-        if (!m || !*m || !(*m)->view()) return;
-        if ((*m)->view()->inputKey->GetText() != vo.key) {
+    BindClick(shown->btnTake, weak, [vo](RedEnvelopeTakeMediator& m) {
+        if (!m.view()) return;
+        if (m.view()->inputKey->GetText() != vo.key) {
             PopTips::ShowPopTips("输入的口令不对");
             return;
         }
-        if ((*m)->redEnvelopeProxy)
-            (*m)->redEnvelopeProxy->takeRedEnvelope(vo.id, vo.redType, vo.sendType, vo.key);
-        (*m)->Close(false);
+        if (m.redEnvelopeProxy) m.redEnvelopeProxy->takeRedEnvelope(vo.id, vo.redType, vo.sendType, vo.key);
+        m.Close(false);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(shown->btnClose), nullptr, [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->Close(true);
-    });
+    BindClick(shown->btnClose, weak, [](RedEnvelopeTakeMediator& m) { m.Close(true); });
 }
 
 void RedEnvelopeTakeMediator::Close(bool animated) {

@@ -12,7 +12,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -136,11 +136,11 @@ DynamicInfinityListRenderer& RedEnvelopeView::EnvelopeList() {
         if (!cell) continue;
         cell->Build();
         host::Handle<RedEnvelopeItemView> shown(cell);
-        PointerClickListener::Bind(cell->btnTake, nullptr, [self, shown] {
-            if (self && shown) self->onRedEnvelopeItemClick.Invoke(shown->id);
+        BindClick(cell->btnTake, self, [shown](RedEnvelopeView& view) {
+            if (shown) view.onRedEnvelopeItemClick.Invoke(shown->id);
         });
-        PointerClickListener::Bind(cell->btnDetail, nullptr, [self, shown] {
-            if (self && shown) self->onRedEnvelopeDetailClick.Invoke(shown->id);
+        BindClick(cell->btnDetail, self, [shown](RedEnvelopeView& view) {
+            if (shown) view.onRedEnvelopeDetailClick.Invoke(shown->id);
         });
     }
     list_ = &list;

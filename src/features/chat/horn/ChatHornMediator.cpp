@@ -90,19 +90,17 @@ void ChatHornMediator::Bind(ChatHornView& view) {
             if (const auto m = weak.lock(); m && *m) action(**m);
         };
     };
-    const auto closing = with([](ChatHornMediator& m) {
+    const auto closing = [](ChatHornMediator& m) {
         m.SendNotification(N::CHAT_CHAT_EXTEND_CLOSE);
         m.Close(true);
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, closing);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnOther), nullptr, closing);
+    };
+    BindClick(view.btnClose, weak, closing);
+    BindClick(view.btnOther, weak, closing);
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnStall), nullptr,
                                [] { Util_ZAD::SHOW_GET_WAY_VIEW(HornItem(), 1); });
-    PointerClickListener::Bind(
-        host::Handle<host::Button>(view.btnEmotion), nullptr,
-        with([](ChatHornMediator& m) { m.SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, kHornUi); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnSend), nullptr,
-                               with([](ChatHornMediator& m) { m.OnSendClick(); }));
+    BindClick(view.btnEmotion, weak,
+              [](ChatHornMediator& m) { m.SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, kHornUi); });
+    BindClick(view.btnSend, weak, &ChatHornMediator::OnSendClick);
     LongPressEventTrigger& press = view.pressTrigger();
     press.onStart.AddListener(with([](ChatHornMediator& m) { m.OnVoice(false); }));
     press.onLeave.AddListener(with([](ChatHornMediator& m) { m.OnVoice(true); }));

@@ -7,15 +7,14 @@
 #include "features/companions/model/TovanVO.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void TovanEmbattleHeadInfo::Start() {
     Bind();
     if (!OnSelectHandler) return;
     host::Handle<TovanEmbattleHeadInfo> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_head), nullptr, [self] {
-        if (TovanEmbattleHeadInfo* cell = self.Get(); cell && cell->OnSelectHandler)
-            cell->OnSelectHandler(cell);
+    BindClick(btn_head, self, [](TovanEmbattleHeadInfo& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

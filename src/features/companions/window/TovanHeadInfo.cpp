@@ -12,7 +12,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ void TovanHeadInfo::RegisterComponent() {
 void TovanHeadInfo::Start() {
     Bind();
     host::Handle<TovanHeadInfo> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_headSelected), nullptr, [self] {
-        if (TovanHeadInfo* cell = self.Get(); cell && cell->OnSelectHandler) cell->OnSelectHandler(cell);
+    BindClick(btn_headSelected, self, [](TovanHeadInfo& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "features/companions/model/TovanProxy.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
@@ -21,12 +21,11 @@ const HeroPo* Row(const TovanVO& vo) {
 
 void TovanHeadItem::OnBound() {
     host::Handle<TovanHeadItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(HeadBtn), nullptr, [self] {
-        TovanHeadItem* head = self.Get();
-        if (!head || !head->vo || head->vo->id <= 0 || !head->OnClickAction) return;
+    BindClick(HeadBtn, self, [](TovanHeadItem& head) {
+        if (!head.vo || head.vo->id <= 0 || !head.OnClickAction) return;
         // The owner may redraw this head: hand it a copy of the reference.
-        const std::shared_ptr<TovanVO> tapped = head->vo;
-        head->OnClickAction(tapped);
+        const std::shared_ptr<TovanVO> tapped = head.vo;
+        head.OnClickAction(tapped);
     });
 }
 

@@ -8,7 +8,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 namespace {
@@ -22,9 +22,8 @@ bool SkillCanUse(std::int32_t id) {
 
 void TovanSkillItem::OnBound() {
     host::Handle<TovanSkillItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(chooseSkill), nullptr, [self] {
-        TovanSkillItem* cell = self.Get();
-        if (cell && cell->skillPo && cell->OnClickAction) cell->OnClickAction(*cell);
+    BindClick(chooseSkill, self, [](TovanSkillItem& cell) {
+        if (cell.skillPo && cell.OnClickAction) cell.OnClickAction(cell);
     });
 }
 

@@ -20,7 +20,6 @@
 #include "host/scene/Task.h"
 #include "host/widgets/Template.h"
 #include "settings/unlocks/SystemOpenProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
@@ -133,9 +132,7 @@ void TovanViewMediator::Shown(TovanView& shown) {
     SendNotification(N::OPEN_NAVIGATION, std::string(TovanView::kAssetName));
     if (!wasShown) {
         std::weak_ptr<TovanViewMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(shown.btn_close), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->CloseView();
-        });
+        BindClick(shown.btn_close, self, &TovanViewMediator::CloseView);
         for (host::Handle<BaseUIView>& slot : slots_) slot = nullptr;
         createTab();
         StartRedPointRoutine();

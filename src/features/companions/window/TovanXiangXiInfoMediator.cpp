@@ -11,7 +11,6 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -123,10 +122,7 @@ void TovanXiangXiInfoMediator::OnShow(const host::Notification& n) {
             m.view_ = &popup;
             popup.DeclareWidgets();
             if (companion) m.Fill(*companion);
-            if (!bound)
-                PointerClickListener::Bind(host::Handle<host::Button>(popup.btn_closeBtn), nullptr, [self] {
-                    if (const auto mm = self.lock(); mm && *mm) (*mm)->Close();
-                });
+            if (!bound) BindClick(popup.btn_closeBtn, self, &TovanXiangXiInfoMediator::Close);
             m.InitLocalizationText();
         });
 }

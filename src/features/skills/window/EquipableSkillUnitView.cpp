@@ -14,7 +14,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
 
@@ -44,15 +44,11 @@ void EquipableSkillUnitView::Build() {
     goSkillChoose->GetGameObject().SetActive(false);
     GetGameObject().GetOrAddComponent<PropTipPointerEventHandler>();
     host::Handle<EquipableSkillUnitView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btnEquip), nullptr, [self] {
-        if (EquipableSkillUnitView* cell = self.Get()) {
-            cell->BtnSkillEquipOnClick();
-            NotifyFacade(N::START_DO_NOVICE, std::int32_t{66});
-        }
+    BindClick(btnEquip, self, [](EquipableSkillUnitView& cell) {
+        cell.BtnSkillEquipOnClick();
+        NotifyFacade(N::START_DO_NOVICE, std::int32_t{66});
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(btnIcon), nullptr, [self] {
-        if (EquipableSkillUnitView* cell = self.Get()) cell->BtnOnClick();
-    });
+    BindClick(btnIcon, self, &EquipableSkillUnitView::BtnOnClick);
 }
 
 void EquipableSkillUnitView::UpdateSkillUnitView(const NewSkillPo& skill) {

@@ -6,7 +6,6 @@
 #include "features/skills/window/SkillUIPaths.h"
 #include "features/skills/window/SkillWindowViews.h"
 #include "host/log/UserLines.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
@@ -30,11 +29,7 @@ void LearnJumpflyMediator::OnOpen() {
             me.panel = &view;
             view.DeclareWidgets();
             host::UserLines::Say("skills: the jump-fly lesson opens");
-            PointerClickListener::Bind(host::Handle<host::Button>(view.m_BtnOk), nullptr,
-                                       [self = std::weak_ptr(me.self_)] {
-                                           if (const auto live = self.lock(); live && *live)
-                                               (*live)->OnConfirm();
-                                       });
+            BindClick(view.m_BtnOk, me.self_, &LearnJumpflyMediator::OnConfirm);
         });
 }
 

@@ -12,7 +12,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -30,12 +30,8 @@ void SkillReleaseSettingsView::Build() {
     built_ = true;
     DeclareWidgets();
     host::Handle<SkillReleaseSettingsView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btnClose), nullptr, [self] {
-        if (SkillReleaseSettingsView* view = self.Get()) view->BtnCloseOnClick();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(btnSaveSettings), nullptr, [self] {
-        if (SkillReleaseSettingsView* view = self.Get()) view->SaveSettings();
-    });
+    BindClick(btnClose, self, &SkillReleaseSettingsView::BtnCloseOnClick);
+    BindClick(btnSaveSettings, self, &SkillReleaseSettingsView::SaveSettings);
     if (GetGameObject().ActiveInHierarchy()) UpdateView();
 }
 

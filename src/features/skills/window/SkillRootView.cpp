@@ -12,7 +12,7 @@
 #include "features/skills/window/SkillPracticePage.h"
 #include "features/skills/window/life/LifeSkillsView.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
 #include "ui/widget/TabWindow.h"
@@ -40,9 +40,7 @@ void SkillRootView::Build() {
     lifeSkillsView = &LifeSkillsView::Attach(pageLifeSkills->GetGameObject());
     skillPracticeView = SkillPracticePage::Attach(pagePractice->GetGameObject());
     host::Handle<SkillRootView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btnClose), nullptr, [self] {
-        if (SkillRootView* view = self.Get()) view->BtnCloseOnClick();
-    });
+    BindClick(btnClose, self, &SkillRootView::BtnCloseOnClick);
     auto data = TabWindow::PictureTabs(kAtlas, {std::begin(kNormal), std::end(kNormal)},
                                        {std::begin(kHighlight), std::end(kHighlight)},
                                        [self](host::GameObject*, std::int32_t index, bool selected) {

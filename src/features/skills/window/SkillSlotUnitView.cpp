@@ -18,7 +18,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -54,9 +54,7 @@ void SkillSlotUnitView::Build(Slot value) {
     skillSelectedBg->GetGameObject().SetActive(false);
     redTip->GetGameObject().SetActive(false);
     host::Handle<SkillSlotUnitView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btnOnClick), nullptr, [self] {
-        if (SkillSlotUnitView* cell = self.Get()) cell->BtnOnClick();
-    });
+    BindClick(btnOnClick, self, &SkillSlotUnitView::BtnOnClick);
 }
 
 void SkillSlotUnitView::UpdateView() {

@@ -22,8 +22,8 @@
 #include "role/ResourcePointType.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UIScale.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -80,12 +80,8 @@ void SlotsUpgradeView::Build(SkillSlotsView& strip) {
     hitUpgradeMax->GetGameObject().SetActive(false);
     GoRedP1->GetGameObject().SetActive(false);
     host::Handle<SlotsUpgradeView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btnUpgradeSelectedSlot), nullptr, [self] {
-        if (SlotsUpgradeView* panel = self.Get()) panel->UpgradeSelectedSlot();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(btnUpgradeAllSlots), nullptr, [self] {
-        if (SlotsUpgradeView* panel = self.Get()) panel->UpgradeAllSlots();
-    });
+    BindClick(btnUpgradeSelectedSlot, self, &SlotsUpgradeView::UpgradeSelectedSlot);
+    BindClick(btnUpgradeAllSlots, self, &SlotsUpgradeView::UpgradeAllSlots);
     if (GetGameObject().ActiveInHierarchy()) OnEnable();
 }
 

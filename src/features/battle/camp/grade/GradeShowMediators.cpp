@@ -18,7 +18,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -80,9 +79,7 @@ void GradeShowMediator::Build(GradeShowView& view) {
         count = position;
     }
     std::weak_ptr<GradeShowMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_closeBtn), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
+    BindClick(view.m_closeBtn, self, &GradeShowMediator::Close);
     host::UserLines::Say("camp: grade list of " + std::to_string(count) + " groups");
     MarkGroup(view, count);
 }

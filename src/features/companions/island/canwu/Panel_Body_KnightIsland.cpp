@@ -18,7 +18,7 @@
 #include "host/widgets/RectTransformUtility.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZAD.h"
 
@@ -100,11 +100,9 @@ void Panel_Body_KnightIsland::Bind() {
     }
     Btn_Back = back.GetComponent<host::Button>();
     host::Handle<Panel_Body_KnightIsland> self(this);
-    PointerClickListener::Bind(Btn_Back, nullptr, [self] {
-        Panel_Body_KnightIsland* live = self.Get();
-        if (!live) return;
-        live->GetGameObject().SetActive(false);
-        if (live->onBack) live->onBack();
+    BindClick(Btn_Back, self, [](Panel_Body_KnightIsland& live) {
+        live.GetGameObject().SetActive(false);
+        if (live.onBack) live.onBack();
     });
 
     auto& trigger = board.GetOrAddComponent<host::EventTrigger>();

@@ -28,7 +28,6 @@
 #include "host/timeline/CameraPathAnimator.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -57,14 +56,6 @@ std::string MoneySprite(std::int32_t kind) { return "Money_" + std::to_string(ki
 
 void SetText(host::Text* text, std::int32_t number) {
     if (text) text->text = std::to_string(number);
-}
-
-void Bind(host::Button* button, const Self& self, std::function<void(Panel_CanWu_Mediator&)> action) {
-    if (!button) return;
-    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
-                               [self, action = std::move(action)] {
-                                   if (Panel_CanWu_Mediator* m = Live(self)) action(*m);
-                               });
 }
 
 // Waits for the scene loader's load of the world to end before the comprehension scene is added.
@@ -140,7 +131,7 @@ void Panel_CanWu_Mediator::Wire(Panel_CanWu_KnightIsland& shown) {
     for (std::size_t i = 0; i < shown.List_Money.size(); ++i) {
         const auto kind = static_cast<std::int32_t>(i);
         SetSprite(shown.List_Money[i].icon, MoneySprite(kind));
-        Bind(shown.List_Money[i].buy, self, [kind](Panel_CanWu_Mediator&) {
+        BindClick(shown.List_Money[i].buy, self, [kind](Panel_CanWu_Mediator&) {
             Util_ZAD::SHOW_QUICK_BUY_VIEW(KnightIslandProxy::GetItemID(kind), 1);
         });
     }
@@ -148,22 +139,23 @@ void Panel_CanWu_Mediator::Wire(Panel_CanWu_KnightIsland& shown) {
         const auto kind = static_cast<std::int32_t>(i);
         SetSprite(shown.List_CanWu[i].icon, MoneySprite(kind));
         SetSprite(shown.List_CanWu[i].image, "DaZuo_" + std::to_string(kind + 1) + "_KnightIsland");
-        Bind(shown.List_CanWu[i].button, self, [kind](Panel_CanWu_Mediator& m) { m.OnClickBtn_CanWu(kind); });
+        BindClick(shown.List_CanWu[i].button, self,
+                  [kind](Panel_CanWu_Mediator& m) { m.OnClickBtn_CanWu(kind); });
     }
-    Bind(shown.Btn_Exit, self, [](Panel_CanWu_Mediator& m) { m.OnClickBtn_Exit(); });
-    Bind(shown.Btn_Record, self,
-         [](Panel_CanWu_Mediator& m) { m.SendNotification(N::CMD_KNIGHT_ISLAND_PRIZE_BOARD_IN); });
-    Bind(shown.Btn_Message, self, [](Panel_CanWu_Mediator& m) {
+    BindClick(shown.Btn_Exit, self, [](Panel_CanWu_Mediator& m) { m.OnClickBtn_Exit(); });
+    BindClick(shown.Btn_Record, self,
+              [](Panel_CanWu_Mediator& m) { m.SendNotification(N::CMD_KNIGHT_ISLAND_PRIZE_BOARD_IN); });
+    BindClick(shown.Btn_Message, self, [](Panel_CanWu_Mediator& m) {
         m.SendNotification(N::CMD_KNIGHT_ISLAND_MESSAGE_BOARD_IN, std::int32_t{1});
     });
-    Bind(shown.Btn_CloseBulletScreen, self, [](Panel_CanWu_Mediator& m) { m.ShowMessagePanel(); });
-    Bind(shown.Btn_Show_Panel_Reward, self,
-         [](Panel_CanWu_Mediator&) { PopTips::ShowPopTips("功能正在开发中"); });
-    Bind(shown.Btn_Sure_Panel_Reward, self, [](Panel_CanWu_Mediator& m) {
+    BindClick(shown.Btn_CloseBulletScreen, self, [](Panel_CanWu_Mediator& m) { m.ShowMessagePanel(); });
+    BindClick(shown.Btn_Show_Panel_Reward, self,
+              [](Panel_CanWu_Mediator&) { PopTips::ShowPopTips("功能正在开发中"); });
+    BindClick(shown.Btn_Sure_Panel_Reward, self, [](Panel_CanWu_Mediator& m) {
         if (Panel_CanWu_KnightIsland* v = m.view()) v->Panel_Reward->SetActive(false);
         m.ShowMessagePanel();
     });
-    Bind(shown.Btn_Again_Panel_Reward, self, [](Panel_CanWu_Mediator& m) {
+    BindClick(shown.Btn_Again_Panel_Reward, self, [](Panel_CanWu_Mediator& m) {
         if (Panel_CanWu_KnightIsland* v = m.view()) v->Panel_Reward->SetActive(false);
         if (KnightIslandProxy* model = m.Model()) m.OnClickBtn_CanWu(model->CurMoneyType);
     });

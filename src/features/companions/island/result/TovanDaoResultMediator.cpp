@@ -19,7 +19,6 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
@@ -101,9 +100,7 @@ void TovanDaoResultMediator::Shown(TovanDaoResultPanel& panel) {
     view_ = &panel;
     panel.BindParts();
     std::weak_ptr<TovanDaoResultMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(panel.m_BtnOK), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickOK();
-    });
+    BindClick(panel.m_BtnOK, self, &TovanDaoResultMediator::OnClickOK);
     StopEffects();
     effects_ = StartOnKit(Effects(self));
     SoundUtil::playUISound("click", 1);

@@ -12,7 +12,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -59,9 +58,7 @@ void RecCollectionMediator::Loaded(RecCollectionPanel& shown, std::int32_t type)
     panel_ = &shown;
     shown.BindParts();
     const host::Handle<RecCollectionPanel> held(&shown);
-    PointerClickListener::Bind(host::Handle<host::Button>(shown.m_BtnClose), nullptr, [held] {
-        if (held) held->DestoryUI();
-    });
+    BindClick(shown.m_BtnClose, held, [](RecCollectionPanel& panel) { panel.DestoryUI(); });
     std::array<std::vector<std::int32_t>, 3> sections;
     for (const HeroChouPo& row : StaticDataManager::Instance().GetStaticData<HeroChouPo>())
         if (row.Classify == type)

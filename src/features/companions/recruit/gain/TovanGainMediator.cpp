@@ -12,7 +12,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/CameraSettingParams.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
@@ -83,9 +82,7 @@ void TovanGainMediator::Loaded(TovanGainPanel& shown, const NewItemPo& item) {
     shown.OnDisableHandler = [self] {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->Release();
     };
-    PointerClickListener::Bind(host::Handle<host::Button>(shown.m_BtnHide), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
-    });
+    BindClick(shown.m_BtnHide, self, &TovanGainMediator::Close);
     SetData(shown, item);
     SoundUtil::playUISound("click", 1);
     host::UserLines::Say(

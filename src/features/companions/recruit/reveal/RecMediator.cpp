@@ -17,7 +17,6 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
@@ -150,9 +149,7 @@ void RecMediator::Loaded(RecPanel& shown, std::vector<std::string> entries) {
     panel_ = &shown;
     shown.BindParts();
     std::weak_ptr<RecMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(shown.m_GoMaskBg), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickMask();
-    });
+    BindClick(shown.m_GoMaskBg, self, &RecMediator::OnClickMask);
     host::UserLines::Say("companions: the reveal opens with " + std::to_string(entries.size()) + " awards");
     if (RenderTextureKit* kit = RenderTextureKit::GetInstance())
         shown.m_Cor = kit->StartCoroutine(Reveal(host::Handle<RecPanel>(&shown), std::move(entries)));

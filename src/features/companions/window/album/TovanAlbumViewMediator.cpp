@@ -28,7 +28,7 @@
 #include "role/modelview/RoleShowModelView.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -112,16 +112,11 @@ void TovanAlbumViewMediator::Opening() {
     std::weak_ptr<TovanAlbumViewMediator*> self = self_;
     for (TovanSkillInfo* cell : tab->tujian_SkillList) {
         host::Handle<TovanSkillInfo> held(cell);
-        if (cell->btn_head)
-            PointerClickListener::Bind(host::Handle<host::Button>(cell->btn_head), nullptr, [self, held] {
-                const auto m = self.lock();
-                if (m && *m && held.Get()) (*m)->OnSkillTap(*held.Get());
-            });
-    }
-    if (tab->tujian_btn_tuJing)
-        PointerClickListener::Bind(host::Handle<host::Button>(tab->tujian_btn_tuJing), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->OnWays();
+        BindClick(cell->btn_head, self, [held](TovanAlbumViewMediator& m) {
+            if (TovanSkillInfo* tapped = held.Get()) m.OnSkillTap(*tapped);
         });
+    }
+    BindClick(tab->tujian_btn_tuJing, self, &TovanAlbumViewMediator::OnWays);
     const std::pair<host::Text*, const char*> labels[] = {
         {tab->tujian_txt_jczz_bg, "Tovan_jczz"}, {tab->tujian_txt_czl_bg, "Tovan_czl"},
         {tab->tujian_txt_gjzz_bg, "Tovan_gjzz"}, {tab->tujian_txt_fyzz_bg, "Tovan_fyzz"},

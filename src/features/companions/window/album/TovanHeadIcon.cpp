@@ -6,13 +6,13 @@
 #include "features/companions/window/album/TovanTuJianHeadInfo.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void TovanHeadIcon::Start() {
     Bind();
     host::Handle<TovanHeadIcon> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_selected), nullptr, [self] {
-        if (TovanHeadIcon* cell = self.Get(); cell && cell->OnSelectHandler) cell->OnSelectHandler(cell);
+    BindClick(btn_selected, self, [](TovanHeadIcon& cell) {
+        if (cell.OnSelectHandler) cell.OnSelectHandler(&cell);
     });
 }
 

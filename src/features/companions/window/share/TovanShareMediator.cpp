@@ -21,7 +21,6 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -172,12 +171,10 @@ void TovanShareMediator::BindButtons() {
     std::weak_ptr<TovanShareMediator*> self = self_;
     BindClick(card->btn_closeBtn, self, &TovanShareMediator::Close);
     BindClick(card->btn_friend, self, &TovanShareMediator::ShareCircle);
-    if (card->btn_save)
-        PointerClickListener::Bind(host::Handle<host::Button>(card->btn_save), nullptr, [self] {
-            const auto m = self.lock();
-            if (!m || !*m || !(*m)->screenShot || !(*m)->view()) return;
-            (*m)->view()->StartCoroutine(AtEndOfFrame(self, &TovanShareMediator::SaveScreenShot));
-        });
+    BindClick(card->btn_save, self, [self](TovanShareMediator& m) {
+        if (!m.screenShot || !m.view()) return;
+        m.view()->StartCoroutine(AtEndOfFrame(self, &TovanShareMediator::SaveScreenShot));
+    });
 }
 
 void TovanShareMediator::SetLabels() {

@@ -19,7 +19,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointType.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 
@@ -42,16 +42,10 @@ void SkillEffectView::Build() {
     built_ = true;
     DeclareWidgets();
     host::Handle<SkillEffectView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btnMake), nullptr, [self] {
-        if (SkillEffectView* panel = self.Get()) panel->BtnMakeOnClick();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(btnAddResPoint), nullptr, [self] {
-        if (SkillEffectView* panel = self.Get()) panel->BtnAddResPointOnClick();
-    });
+    BindClick(btnMake, self, &SkillEffectView::BtnMakeOnClick);
+    BindClick(btnAddResPoint, self, &SkillEffectView::BtnAddResPointOnClick);
     if (btnSprite) {
-        PointerClickListener::Bind(host::Handle<host::Button>(btnSprite), nullptr, [self] {
-            if (SkillEffectView* panel = self.Get()) panel->BtnSpriteOnClick();
-        });
+        BindClick(btnSprite, self, &SkillEffectView::BtnSpriteOnClick);
     }
     if (GetGameObject().ActiveInHierarchy()) OnEnable();
 }

@@ -7,7 +7,7 @@
 #include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/practice/PracticeParams.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ void SkillPracticeMaxLevelTip::Build() {
     built_ = true;
     DeclareWidgets();
     host::Handle<SkillPracticeMaxLevelTip> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_close), nullptr, [self] {
-        if (SkillPracticeMaxLevelTip* tip = self.Get()) tip->CloseOnClick();
-    });
+    BindClick(m_close, self, &SkillPracticeMaxLevelTip::CloseOnClick);
 }
 
 void SkillPracticeMaxLevelTip::CloseOnClick() { GetGameObject().SetActive(false); }
