@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kExperienceKind = 1;
-constexpr std::int32_t kJustKind = 2;
-
 // A record of a kind the list already holds adds its points to that kind's entry.
 void Merge(std::vector<AssistVO>& list, const AssistVO& record) {
     const auto same = std::find_if(list.begin(), list.end(), [&record](const AssistVO& held) {

@@ -19,6 +19,10 @@ struct AssistVO {
     std::optional<AssistPo> po;
 };
 
+// The assist kinds by the type an `AssistPo` row gives: the experience kind and the just kind.
+constexpr std::int32_t kExperienceKind = 1;
+constexpr std::int32_t kJustKind = 2;
+
 // Another player's request for help (11002), with its kind's row when the table has one.
 struct AssistRequest {
     std::int64_t targetRoleId = 0;
