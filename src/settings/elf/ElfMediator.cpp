@@ -12,7 +12,6 @@
 #include "settings/ElfProxy.h"
 #include "settings/novice/NoviceConstants.h"
 #include "settings/window/SettingWindowViews.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/widget/CommonWidget.h"
@@ -20,11 +19,6 @@
 namespace {
 
 using N = NotificationConstant;
-
-template <class Control>
-void OnClick(Control* control, std::function<void()> handler) {
-    PointerClickListener::Bind(host::Handle<Control>(control), nullptr, std::move(handler));
-}
 
 void Novice(std::int32_t trigger) { NotifyFacade(N::START_DO_NOVICE, trigger); }
 
@@ -101,17 +95,17 @@ void ElfMediator::OnLoaded(ElfView& view, const std::any& body) {
 
 void ElfMediator::BindControls(ElfView& view) {
     view.Panel_Keys->GetGameObject().SetActive(false);
-    OnClick(view.Btn_Arrow, [this] { ToggleKeys(); });
-    OnClick(view.Btn_Voice, [] {});
-    OnClick(view.Btn_Main, [this] { AskTyped(); });
-    OnClick(view.Panel_Keys, [this] {
-        if (ElfView* shown = mView.Get()) shown->Panel_Keys->GetGameObject().SetActive(false);
+    BindClick(view.Btn_Arrow, self_, &ElfMediator::ToggleKeys);
+    BindClick(view.Btn_Voice, self_, [](ElfMediator&) {});
+    BindClick(view.Btn_Main, self_, &ElfMediator::AskTyped);
+    BindClick(view.Panel_Keys, self_, [](ElfMediator& m) {
+        if (ElfView* shown = m.mView.Get()) shown->Panel_Keys->GetGameObject().SetActive(false);
     });
     view.InputField_Question->SetText("");
     view.Action_Int = [this](std::int32_t tab) { CurTabIndex(tab); };
-    OnClick(view.Btn_Close, [this] { OnClose(); });
-    OnClick(view.GO_Pic, [this] { HidePic(); });
-    OnClick(view.Btn_Clost_Panel_Pic, [this] { HidePic(); });
+    BindClick(view.Btn_Close, self_, &ElfMediator::OnClose);
+    BindClick(view.GO_Pic, self_, &ElfMediator::HidePic);
+    BindClick(view.Btn_Clost_Panel_Pic, self_, &ElfMediator::HidePic);
     view.GO_Pic->GetGameObject().SetActive(false);
 }
 
@@ -189,10 +183,10 @@ void ElfMediator::ToggleKeys() {
         host::GameObject& caption = host::GameObject::Create("Text", &entry);
         host::Template::AddWidget(caption, "Text");
         caption.GetComponent<host::Text>()->text = key;
-        PointerClickListener::Get(entry).onClick = [this, key](host::GameObject*) {
-            CurKey(key);
-            if (ElfView* shown = mView.Get()) shown->Panel_Keys->GetGameObject().SetActive(false);
-        };
+        BindClick(&entry, self_, [key](ElfMediator& m) {
+            m.CurKey(key);
+            if (ElfView* shown = m.mView.Get()) shown->Panel_Keys->GetGameObject().SetActive(false);
+        });
         List_GO_Keys.emplace_back(&entry);
     }
     view->Template_Key->GetGameObject().SetActive(false);

@@ -17,7 +17,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/window/SettingWindowViews.h"
 #include "ui/operation/GeneralOperationBox.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "util/cd/GameCDMgr.h"
@@ -31,11 +31,6 @@ namespace {
 
 using N = NotificationConstant;
 
-template <class Control>
-void OnClick(Control* control, std::function<void()> handler) {
-    PointerClickListener::Bind(host::Handle<Control>(control), nullptr, std::move(handler));
-}
-
 PersonageSeams& Neighbours() { return PersonageSeams::Instance(); }
 
 // The hero's pk mode as the scene last said (1 duel); none without a hero.
@@ -48,7 +43,12 @@ std::optional<std::int32_t> HeroPkMode() {
 
 }  // namespace
 
-Setting_PersonageMediator::Setting_PersonageMediator() : TableMediator(NAME) { RegisterSettingWindowViews(); }
+Setting_PersonageMediator::Setting_PersonageMediator()
+    : TableMediator(NAME), self_(std::make_shared<Setting_PersonageMediator*>(this)) {
+    RegisterSettingWindowViews();
+}
+
+Setting_PersonageMediator::~Setting_PersonageMediator() { *self_ = nullptr; }
 
 host::InterestTable<Setting_PersonageMediator> Setting_PersonageMediator::Interests() {
     return {
@@ -115,44 +115,44 @@ void Setting_PersonageMediator::Bind(Setting_PersonagePanel& panel) {
             SoundUtil::PlayUIDefaultSound();
             if (SettingProxy* settings = SettingProxy::Current()) settings->SetPrepareSetting(i, on);
         });
-    OnClick(panel.Btn_AutoPrepare, [this] {
-        Setting_PersonagePanel* view = mView.Get();
+    BindClick(panel.Btn_AutoPrepare, self_, [](Setting_PersonageMediator& m) {
+        Setting_PersonagePanel* view = m.mView.Get();
         const SettingProxy* settings = SettingProxy::Current();
         if (!view || !settings) return;
         view->Panel_Autoprepare->GetGameObject().SetActive(true);
-        filling_ = true;
+        m.filling_ = true;
         for (std::size_t i = 0; i < view->List_Toggle_PA.size(); ++i)
             view->List_Toggle_PA[i]->SetIsOn(settings->settingModel.List_BPrepare[i]);
-        filling_ = false;
+        m.filling_ = false;
     });
-    OnClick(panel.Btn_Close_Panel_AutoPrepare, [this] {
-        if (Setting_PersonagePanel* view = mView.Get())
+    BindClick(panel.Btn_Close_Panel_AutoPrepare, self_, [](Setting_PersonageMediator& m) {
+        if (Setting_PersonagePanel* view = m.mView.Get())
             view->Panel_Autoprepare->GetGameObject().SetActive(false);
     });
-    OnClick(panel.Btn_Modify, [this] {
-        if (Setting_PersonagePanel* view = mView.Get()) view->InputField_Name->SetText("");
-        OpenModify();
+    BindClick(panel.Btn_Modify, self_, [](Setting_PersonageMediator& m) {
+        if (Setting_PersonagePanel* view = m.mView.Get()) view->InputField_Name->SetText("");
+        m.OpenModify();
     });
-    OnClick(panel.Btn_Config_Modify, [this] { SubmitRename(); });
-    const auto hideModify = [this] {
-        if (Setting_PersonagePanel* view = mView.Get()) view->Panel_Modify->GetGameObject().SetActive(false);
-    };
-    OnClick(panel.Btn_Cancel_Modify, hideModify);
-    OnClick(panel.Btn_Close_Modify, hideModify);
-    OnClick(panel.Btn_Refresh, [] { DebugUtil::log("刷新服务器信息", DebugUtil::INFO); });
-    OnClick(panel.Btn_Serve, [] { PopTips::ShowPopTips("功能尚未开放"); });
-    OnClick(panel.Btn_Notice, [] { NotifyFacade(N::GameNotice_OPEN, std::int32_t{1}); });
-    OnClick(panel.Btn_BackLogin, [] {
+    BindClick(panel.Btn_Config_Modify, self_, &Setting_PersonageMediator::SubmitRename);
+    BindClick(panel.Btn_Cancel_Modify, self_, &Setting_PersonageMediator::HideModify);
+    BindClick(panel.Btn_Close_Modify, self_, &Setting_PersonageMediator::HideModify);
+    BindClick(panel.Btn_Refresh, self_,
+              [](Setting_PersonageMediator&) { DebugUtil::log("刷新服务器信息", DebugUtil::INFO); });
+    BindClick(panel.Btn_Serve, self_,
+              [](Setting_PersonageMediator&) { PopTips::ShowPopTips("功能尚未开放"); });
+    BindClick(panel.Btn_Notice, self_,
+              [](Setting_PersonageMediator&) { NotifyFacade(N::GameNotice_OPEN, std::int32_t{1}); });
+    BindClick(panel.Btn_BackLogin, self_, [](Setting_PersonageMediator&) {
         NotifyFacade(N::CLEAR_ALL_TASKS);
         SoundUtil::clearAllPlaySound();
         Neighbours().userLogout();
     });
-    OnClick(panel.Btn_ChangeRole, [] {
+    BindClick(panel.Btn_ChangeRole, self_, [](Setting_PersonageMediator&) {
         NotifyFacade(N::CLEAR_ALL_TASKS);
         SoundUtil::clearAllPlaySound();
         Neighbours().roleLogout();
     });
-    OnClick(panel.m_BtnJump, [] {
+    BindClick(panel.m_BtnJump, self_, [](Setting_PersonageMediator&) {
         GeneralOperationBox::Show(
             "跳转场景", 1, 0, 0,
             [](std::int32_t, std::int32_t) {
@@ -163,6 +163,10 @@ void Setting_PersonageMediator::Bind(Setting_PersonagePanel& panel) {
     });
     panel.Panel_Autoprepare->GetGameObject().SetActive(false);
     panel.Panel_Modify->GetGameObject().SetActive(false);
+}
+
+void Setting_PersonageMediator::HideModify() {
+    if (Setting_PersonagePanel* view = mView.Get()) view->Panel_Modify->GetGameObject().SetActive(false);
 }
 
 void Setting_PersonageMediator::Fill() {

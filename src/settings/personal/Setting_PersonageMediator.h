@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -24,6 +25,7 @@ public:
     static constexpr std::int32_t kSchoolQuickSystem = 5296;
 
     Setting_PersonageMediator();
+    ~Setting_PersonageMediator() override;
     static host::InterestTable<Setting_PersonageMediator> Interests();
 
     // The head sprite of the local role's clan.
@@ -38,6 +40,7 @@ private:
     void OpenModify();
     void OnRenamed();
     void SubmitRename();
+    void HideModify();
     void OnPvpMode(bool on);
     void OnSchoolQuick(bool on);
     void OnDuelModeConfirmed();
@@ -46,4 +49,6 @@ private:
     host::Handle<Setting_PersonagePanel> mView;
     // Set while the tab shows the stored values, so that showing them writes nothing back.
     bool filling_ = false;
+    // The panel's buttons reach the mediator only while it lives.
+    std::shared_ptr<Setting_PersonageMediator*> self_;
 };

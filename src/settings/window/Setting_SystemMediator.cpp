@@ -9,7 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "settings/stored/SettingProxy.h"
 #include "settings/window/SettingWindowViews.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -34,14 +34,14 @@ const TierLook* LookOf(std::int32_t tier) { return tier >= 0 && tier < 3 ? &kTie
 
 float Now() { return static_cast<float>(host::Engine::Require().Time().time); }
 
-template <class Control>
-void OnClick(Control* control, std::function<void()> handler) {
-    PointerClickListener::Bind(host::Handle<Control>(control), nullptr, std::move(handler));
-}
-
 }  // namespace
 
-Setting_SystemMediator::Setting_SystemMediator() : TableMediator(NAME) { RegisterSettingWindowViews(); }
+Setting_SystemMediator::Setting_SystemMediator()
+    : TableMediator(NAME), self_(std::make_shared<Setting_SystemMediator*>(this)) {
+    RegisterSettingWindowViews();
+}
+
+Setting_SystemMediator::~Setting_SystemMediator() { *self_ = nullptr; }
 
 host::InterestTable<Setting_SystemMediator> Setting_SystemMediator::Interests() {
     return {{N::SETTINGUI_SYSTEMOPEN, &Setting_SystemMediator::OnOpen}};
@@ -103,37 +103,39 @@ void Setting_SystemMediator::Bind(Setting_SystemPanel& panel) {
         settings->SetEffectSound(static_cast<std::int32_t>(std::trunc(v * 100)));
         view->Text_SoundEffect->text = std::to_string(settings->settingModel.iEffectSound) + "%";
     });
-    OnClick(panel.Btn_Preview, [this] {
-        Setting_SystemPanel* view = mView.Get();
+    BindClick(panel.Btn_Preview, self_, [](Setting_SystemMediator& m) {
+        Setting_SystemPanel* view = m.mView.Get();
         const SettingProxy* settings = SettingProxy::Current();
         if (!view || !settings) return;
-        quality = settings->settingModel.iQuality;
+        m.quality = settings->settingModel.iQuality;
         view->GO_Quality->GetGameObject().SetActive(true);
-        FillPreview();
+        m.FillPreview();
     });
-    OnClick(panel.Btn_Left, [this] {
-        quality = quality - 1 < 0 ? 2 : quality - 1;
-        FillPreview();
+    BindClick(panel.Btn_Left, self_, [](Setting_SystemMediator& m) {
+        m.quality = m.quality - 1 < 0 ? 2 : m.quality - 1;
+        m.FillPreview();
     });
-    OnClick(panel.Btn_Right, [this] {
-        quality = quality + 1 > 2 ? 0 : quality + 1;
-        FillPreview();
+    BindClick(panel.Btn_Right, self_, [](Setting_SystemMediator& m) {
+        m.quality = m.quality + 1 > 2 ? 0 : m.quality + 1;
+        m.FillPreview();
     });
-    const auto hidePreview = [this] {
-        if (Setting_SystemPanel* view = mView.Get()) view->GO_Quality->GetGameObject().SetActive(false);
-    };
-    OnClick(panel.Btn_Close_Quality, hidePreview);
-    OnClick(panel.Btn_Mask, hidePreview);
-    const auto cancel = [this] {
-        HideConfirmation();
-        SelectStoredTier();
-    };
-    OnClick(panel.Btn_Cancel_ModifyQuality, cancel);
-    OnClick(panel.Btn_Close_ModifyQuality, cancel);
-    OnClick(panel.Btn_Sure_ModifyQuality, [this] { ApplyTier(); });
+    BindClick(panel.Btn_Close_Quality, self_, &Setting_SystemMediator::HidePreview);
+    BindClick(panel.Btn_Mask, self_, &Setting_SystemMediator::HidePreview);
+    BindClick(panel.Btn_Cancel_ModifyQuality, self_, &Setting_SystemMediator::CancelTier);
+    BindClick(panel.Btn_Close_ModifyQuality, self_, &Setting_SystemMediator::CancelTier);
+    BindClick(panel.Btn_Sure_ModifyQuality, self_, &Setting_SystemMediator::ApplyTier);
     panel.Action_Update = [this] { Countdown(); };
     panel.toggleGroup->SetAllTogglesOff();
     panel.GO_Quality->GetGameObject().SetActive(false);
+}
+
+void Setting_SystemMediator::HidePreview() {
+    if (Setting_SystemPanel* view = mView.Get()) view->GO_Quality->GetGameObject().SetActive(false);
+}
+
+void Setting_SystemMediator::CancelTier() {
+    HideConfirmation();
+    SelectStoredTier();
 }
 
 void Setting_SystemMediator::Fill() {

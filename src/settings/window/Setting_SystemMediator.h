@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -22,6 +23,7 @@ public:
     static constexpr std::int32_t kConfirmSeconds = 30;
 
     Setting_SystemMediator();
+    ~Setting_SystemMediator() override;
     static host::InterestTable<Setting_SystemMediator> Interests();
 
     // A tier's name ("极速", "高清", "完美"); the empty text for another number.
@@ -45,9 +47,13 @@ private:
     void Countdown();
     void ApplyTier();
     void FillPreview();
+    void HidePreview();
+    void CancelTier();
     void ShowPeople(std::int32_t count);
 
     host::Handle<Setting_SystemPanel> mView;
     // Set while the tab shows the stored values, so that showing them writes nothing back.
     bool filling_ = false;
+    // The panel's buttons reach the mediator only while it lives.
+    std::shared_ptr<Setting_SystemMediator*> self_;
 };

@@ -203,6 +203,19 @@ TEST_F(SettingWindow, ThePreviewWrapsAroundTheThreeTiers) {
     EXPECT_FALSE(Panel().GO_Quality->GetGameObject().ActiveSelf());
 }
 
+TEST_F(SettingWindow, TheQualityButtonsOfATabWhoseMediatorIsGoneCallNobody) {
+    SettingProxy::Current()->SetQuality(0);
+    ASSERT_TRUE(OpenOn(0));
+    Setting_SystemPanel& panel = Panel();
+    Tap(panel.Btn_Preview);
+    ASSERT_EQ(panel.Text_Title_Quality->text, "极速");
+    facade.reset();  // the mediators go with their facade; the window stays up
+    Tap(panel.Btn_Left);
+    Tap(panel.Btn_Mask);
+    EXPECT_EQ(panel.Text_Title_Quality->text, "极速") << "the gone mediator is not called";
+    EXPECT_TRUE(panel.GO_Quality->GetGameObject().ActiveSelf());
+}
+
 TEST_F(SettingWindow, SpaceWritesTheDefaultsToTheStoreOnly) {
     SettingProxy::Current()->SetVolume(10);
     ASSERT_TRUE(OpenOn(0));
