@@ -178,51 +178,56 @@ void BoxCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
     AppendBoxTriangles(BoxCorners(GetTransform(), center.Get(), size.Get()), out);
 }
 
-void CapsuleCollider::Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const {
+const CapsuleCollider::KeptCore& CapsuleCollider::Core() const {
     // Every input below is the transform chain's local values or a shape value: while neither
     // stamp moved, the same sums give the same answer.
     const std::uint64_t placed = GetTransform().WorldChangeStamp();
-    if (kept_.known && kept_.placed == placed && kept_.shaped == ShapeStamp()) {
-        a = kept_.a;
-        b = kept_.b;
-        worldRadius = kept_.radius;
-        return;
-    }
+    if (kept_.known && kept_.placed == placed && kept_.shaped == ShapeStamp()) return kept_;
     const int axis = std::clamp(direction.Get(), 0, 2);
     glm::vec3 unit(0, 0, 0);
     unit[axis] = 1;
     const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
     const float radialScale = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-    worldRadius = std::abs(radius.Get()) * radialScale;
+    const float worldRadius = std::abs(radius.Get()) * radialScale;
     const float half = std::max(0.0f, std::abs(height.Get()) * 0.5f * scale[axis] - worldRadius);
     const glm::vec3 worldCenter = GetTransform().TransformPoint(center.Get());
     const glm::vec3 worldAxis = glm::normalize(GetTransform().TransformDirection(unit));
-    a = worldCenter - worldAxis * half;
-    b = worldCenter + worldAxis * half;
-    kept_ = KeptCore{true, placed, ShapeStamp(), a, b, worldRadius};
+    const glm::vec3 a = worldCenter - worldAxis * half;
+    const glm::vec3 b = worldCenter + worldAxis * half;
+    kept_ = KeptCore{placed, ShapeStamp(), a, b, worldRadius, glm::length(b - a) * 0.5f + worldRadius, true};
+    return kept_;
 }
 
 Bounds CapsuleCollider::GetBounds() const {
-    glm::vec3 a, b;
-    float r = 0;
-    Core(a, b, r);
-    return Bounds::FromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
+    const KeptCore& core = Core();
+    const glm::vec3 r(core.radius);
+    return Bounds::FromMinMax(glm::min(core.a, core.b) - r, glm::max(core.a, core.b) + r);
 }
 
 std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::vec3& ray,
                                           glm::vec3& normal) const {
-    glm::vec3 a, b;
-    float r = 0;
-    Core(a, b, r);
-    if (glm::length(origin - ClosestOnSegment(origin, a, b)) <= r) {
+    const KeptCore& core = Core();
+    const glm::vec3 a = core.a;
+    const glm::vec3 b = core.b;
+    const float r = core.radius;
+    const float reach = core.reach;
+    const glm::vec3 middle = (a + b) * 0.5f;
+    // A start further from the middle than the reach is outside, as a tap's always is; the
+    // exact test below is left for starts within the reach and a margin far wider than its
+    // rounding, so that it answers as before wherever it is asked.
+    const glm::vec3 fromMiddle = origin - middle;
+    const float scale = std::max({std::abs(origin.x), std::abs(origin.y), std::abs(origin.z), std::abs(middle.x),
+                                  std::abs(middle.y), std::abs(middle.z), reach});
+    const float bound = reach + 1e-4f * scale + 1e-6f;
+    if (!(glm::dot(fromMiddle, fromMiddle) > bound * bound) &&
+        glm::length(origin - ClosestOnSegment(origin, a, b)) <= r) {
         normal = -ray;
         return 0.0f;
     }
     // Solved from a point of the ray just short of the sphere round the capsule: from further out
     // the terms below grow with the square of the distance and their differences drown in rounding
     // (a ray from a kilometre away hit a capsule it passed 20 cm wide of).
-    const float reach = glm::length(b - a) * 0.5f + r;
-    const float skipped = std::max(0.0f, 0.999f * (glm::dot((a + b) * 0.5f - origin, ray) - reach));
+    const float skipped = std::max(0.0f, 0.999f * (glm::dot(middle - origin, ray) - reach));
     const glm::vec3 from = origin + ray * skipped;
     std::optional<float> best;
     const glm::vec3 ba = b - a;
@@ -247,7 +252,8 @@ std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::ve
     if (!best) return std::nullopt;
     const glm::vec3 point = from + ray * *best;
     const glm::vec3 out = point - ClosestOnSegment(point, a, b);
-    normal = glm::length(out) > 0 ? glm::normalize(out) : -ray;
+    // The square is above 0 exactly when its root is.
+    normal = glm::dot(out, out) > 0 ? glm::normalize(out) : -ray;
     return skipped + *best;
 }
 

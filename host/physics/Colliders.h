@@ -105,6 +105,23 @@ public:
 
 // Round-ended cylinder along a local axis (0 x, 1 y, 2 z); height counts the caps.
 class CapsuleCollider : public Collider {
+    // The last core worked out, by the transform's and the shape's stamps it was worked out at:
+    // a cast tests many capsules that have not moved since the last. The world end points of the
+    // core segment, the world radius, and the reach from the segment's middle (half its length
+    // and the radius), which every test from outside asks for.
+    struct KeptCore {
+        std::uint64_t placed = 0;
+        std::uint64_t shaped = 0;
+        glm::vec3 a{0, 0, 0};
+        glm::vec3 b{0, 0, 0};
+        float radius = 0;
+        float reach = 0;
+        bool known = false;
+    };
+    // Before the shape values, next to the collider's own fields that a cast reads too: a cast
+    // meets many capsules it has not met for a while, and each line of one it reads is a fetch.
+    mutable KeptCore kept_;
+
 public:
     ShapeValue<glm::vec3> center{*this, {0, 0, 0}};
     ShapeValue<float> radius{*this, 0.5f};
@@ -118,20 +135,7 @@ public:
     void AppendTriangles(std::vector<glm::vec3>&) const override {}
 
 private:
-    // The world end points of the core segment and the world radius.
-    void Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const;
-
-    // The last core worked out, by the transform's and the shape's stamps it was worked out at:
-    // a cast tests many capsules that have not moved since the last.
-    struct KeptCore {
-        bool known = false;
-        std::uint64_t placed = 0;
-        std::uint64_t shaped = 0;
-        glm::vec3 a{0, 0, 0};
-        glm::vec3 b{0, 0, 0};
-        float radius = 0;
-    };
-    mutable KeptCore kept_;
+    const KeptCore& Core() const;
 };
 
 // Triangles in the local frame: `triangles` indexes `vertices`, three per triangle; both faces

@@ -33,7 +33,8 @@ struct Filed {
 };
 
 // A hit and its place in the order a scan over every collider would have found it in (static
-// shapes by id, then components in creation order), which breaks ties of distance.
+// shapes by id, then components in creation order), which breaks ties of distance. The normal is a
+// component's; a static shape's is worked out from the shape when the hit is made.
 struct Found {
     float distance;
     std::uint64_t order;
@@ -45,13 +46,6 @@ struct Found {
 bool Before(const Found& x, const Found& y) {
     if (x.distance != y.distance) return x.distance < y.distance;
     return x.order < y.order;
-}
-
-RaycastHit MakeHit(const Found& found, const glm::vec3& origin, const glm::vec3& unit) {
-    const glm::vec3 point = origin + unit * found.distance;
-    if (found.shape) return RaycastHit{point, found.distance, found.shape->id, found.normal, {}, {}};
-    return RaycastHit{point,        found.distance,  0,
-                      found.normal, found.component, Handle<GameObject>(found.component->GetGameObject())};
 }
 
 struct World {
@@ -142,6 +136,16 @@ glm::vec3 BoxNormal(const StaticShape& box, const glm::vec3& point, const glm::v
         }
     }
     return normal;
+}
+
+RaycastHit MakeHit(const Found& found, const glm::vec3& origin, const glm::vec3& unit) {
+    const glm::vec3 point = origin + unit * found.distance;
+    if (const StaticShape* shape = found.shape) {
+        const glm::vec3 normal = shape->box ? BoxNormal(*shape, point, unit) : TriangleNormal(*shape, unit);
+        return RaycastHit{point, found.distance, shape->id, normal, {}, {}};
+    }
+    return RaycastHit{point,        found.distance,  0,
+                      found.normal, found.component, Handle<GameObject>(found.component->GetGameObject())};
 }
 
 constexpr std::uint64_t kComponentsAfter = std::uint64_t{1} << 62;
@@ -305,9 +309,8 @@ void Physics::Gather(const glm::vec3& origin, const glm::vec3& unit, float maxDi
             const auto t =
                 shape->box ? HitBox(*shape, origin, unit) : HitStaticTriangle(*shape, origin, unit);
             if (!t || !(*t <= maxDistance)) continue;
-            const glm::vec3 normal =
-                shape->box ? BoxNormal(*shape, origin + unit * *t, unit) : TriangleNormal(*shape, unit);
-            take(Found{*t, static_cast<std::uint64_t>(shape->id), normal, shape, nullptr});
+            // Its normal is worked out once it is known to be among the hits given back.
+            take(Found{*t, static_cast<std::uint64_t>(shape->id), {}, shape, nullptr});
             continue;
         }
         Collider* component = filed.component;

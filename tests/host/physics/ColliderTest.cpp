@@ -461,6 +461,55 @@ std::vector<host::RaycastHit> ScanEveryCollider(const glm::vec3& origin, const g
 
 bool Same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// Starts just inside and just outside a capsule far from the world's middle, by a cap's tip and by
+// its side, upright and laid down and stretched: a start within the capsule hits it where it is,
+// one outside meets it ahead or not at all, however close to its reach from the middle.
+TEST_F(ColliderTest, AStartByACapsulesSurfaceIsInsideOrOutsideAsItLies) {
+    auto& body = host::GameObject::Create("body");
+    body.GetTransform().SetPosition({310, 0, -270});
+    auto& capsule = body.AddComponent<host::CapsuleCollider>();
+    capsule.center = {0, 1, 0};
+    capsule.radius = 0.3f;
+    capsule.height = 2;
+    struct Case {
+        bool laid;           // turned onto its side and stretched to twice its length
+        glm::vec3 offset;    // from the capsule's middle, turned with it
+        glm::vec3 along;     // the ray, before the turn
+        float distance;      // 0 inside, below 0 for a miss
+    };
+    const Case cases[] = {
+        {false, {0, 0.99f, 0}, {0, 1, 0}, 0},           // by the tip, inside, looking out
+        {false, {0, 1.01f, 0}, {0, 1, 0}, -1},          // by the tip, outside, looking out
+        {false, {0, 1.01f, 0}, {0, -1, 0}, 0.01f},      // by the tip, outside, looking in
+        {false, {0.29f, 0, 0}, {1, 0, 0}, 0},           // by the side, inside
+        {false, {0.31f, 0, 0}, {1, 0, 0}, -1},          // by the side, outside
+        {false, {0.15f, 0.85f, 0.15f}, {0, 1, 0}, 0},   // in a cap, off the axis
+        {true, {0, 1.99f, 0}, {0, 1, 0}, 0},            // by the tip of the stretched one
+        {true, {0, 2.01f, 0}, {0, 1, 0}, -1},
+        {true, {0, 2.01f, 0}, {0, -1, 0}, 0.01f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.laid << " " << each.offset.y << " " << each.along.y);
+        body.GetTransform().SetLocalEulerAngles(each.laid ? glm::vec3(0, 0, 90) : glm::vec3(0));
+        body.GetTransform().SetLocalScale(each.laid ? glm::vec3(1, 2, 1) : glm::vec3(1));
+        const host::Transform& at = body.GetTransform();
+        const glm::vec3 middle = at.TransformPoint(capsule.center.Get());
+        const glm::vec3 from = middle + at.TransformDirection(each.offset);
+        const glm::vec3 along = glm::normalize(at.TransformDirection(each.along));
+        glm::vec3 normal;
+        const auto t = capsule.Hit(from, along, normal);
+        if (each.distance < 0) {
+            EXPECT_FALSE(t.has_value());
+            continue;
+        }
+        ASSERT_TRUE(t.has_value());
+        EXPECT_NEAR(*t, each.distance, 2e-3f);
+        if (each.distance == 0) {
+            EXPECT_TRUE(Same(normal, -along));
+        }
+    }
+}
+
 // A row of capsules along the ray, made from the far end: the nearest is the one the ray meets
 // first, whatever the order they were made and filed in, and of two standing in one place (the
 // same distance) the one made first.
