@@ -21,7 +21,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointType.h"
 #include "settings/novice/NoviceConstants.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/RowWidget.h"
@@ -110,20 +110,16 @@ void DressUnlockPanel::OnBound() {
     }
     host::Handle<DressUnlockPanel> self(this);
     auto period = [self](host::Button* button, std::int32_t state) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, button, state] {
-            DressUnlockPanel* panel = self.Get();
-            if (!panel) return;
-            panel->clickTimeBtn(button);
-            panel->showToggleRightDownInfo(state, true);
+        BindClick(button, self, [button, state](DressUnlockPanel& panel) {
+            panel.clickTimeBtn(button);
+            panel.showToggleRightDownInfo(state, true);
         });
     };
     period(weekBtn, static_cast<std::int32_t>(DressUnLockState::WEEK));
     period(monthBtn, static_cast<std::int32_t>(DressUnLockState::MONTH));
     period(foreverBtn, static_cast<std::int32_t>(DressUnLockState::FOREVER));
     for (host::Button* button : {conditionBtn, conditionBtn1, conditionBtn2})
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, button] {
-            if (DressUnlockPanel* panel = self.Get()) panel->onConditionClick(button);
-        });
+        BindClick(button, self, [button](DressUnlockPanel& panel) { panel.onConditionClick(button); });
 }
 
 std::string DressUnlockPanel::ConditionOf(const DressVO& vo, std::int32_t period) {

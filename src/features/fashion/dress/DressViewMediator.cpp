@@ -420,12 +420,9 @@ void DressViewMediator::generateItemByType(DressType type) {
             if (auto* button = cell.GetComponent<host::Button>()) {
                 const std::vector<DressVOPtr> members = list;
                 const host::Handle<host::GameObject> at(&cell);
-                PointerClickListener::Bind(
-                    host::Handle<host::Button>(button), nullptr, [self, at, members, type] {
-                        const auto alive = self.lock();
-                        if (alive && *alive && at)
-                            (**alive).onClickItem(*at.Get(), members, type, members.front());
-                    });
+                BindClick(button, self, [at, members, type](DressViewMediator& m) {
+                    if (at) m.onClickItem(*at.Get(), members, type, members.front());
+                });
             }
             if (!chosen) {
                 const bool pick = selected == selectGroupID.end()
@@ -495,12 +492,9 @@ void DressViewMediator::setChooseOne(host::GameObject& obj, const std::vector<Dr
             if (auto* button = variant.GetComponent<host::Button>()) {
                 const host::Handle<host::GameObject> at(&variant);
                 const std::vector<DressVOPtr> members = list;
-                PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
-                                           [self, at, vo, type, members] {
-                                               const auto alive = self.lock();
-                                               if (alive && *alive && at)
-                                                   (**alive).onClickGroupItem(*at.Get(), vo, type, members);
-                                           });
+                BindClick(button, self, [at, vo, type, members](DressViewMediator& m) {
+                    if (at) m.onClickGroupItem(*at.Get(), vo, type, members);
+                });
             }
             const bool isPick = selected != selectGroupID.end()
                                     ? selected->second && selected->second->dressId == vo->dressId
