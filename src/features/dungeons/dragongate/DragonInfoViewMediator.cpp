@@ -167,10 +167,9 @@ void DragonInfoViewMediator::BindButtons(DragonInfoView& view) {
     for (const auto& gate : view.selectedInfoList) {
         if (!gate) continue;
         host::Handle<DragonDungeonInfo> held = gate;
-        PointerClickListener::Bind(gate->btn_showReward, nullptr, [held] {
-            if (!held) return;
+        BindClick(gate->btn_showReward, held, [](DragonDungeonInfo& shown) {
             if (DragonProxy* dragon = DragonProxy::Current())
-                dragon->RequestDragonGetFirstTeamInfo(held->raidId);
+                dragon->RequestDragonGetFirstTeamInfo(shown.raidId);
         });
     }
     BindClick(view.btn_tips_close, weak, [](DragonInfoViewMediator& m) {
