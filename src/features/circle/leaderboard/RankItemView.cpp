@@ -8,12 +8,12 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void RankItemView::OnBound() {
     host::Handle<RankItemView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(RankItemBtn), nullptr, [self] {
-        if (self && self->RankItemOnClick) self->RankItemOnClick(self->rankItemVo);
+    BindClick(RankItemBtn, self, [](RankItemView& item) {
+        if (item.RankItemOnClick) item.RankItemOnClick(item.rankItemVo);
     });
 }
 

@@ -13,7 +13,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -28,9 +28,8 @@ std::string Replace(std::string text, const std::string& mark, const std::string
 
 void BlessingItem::OnBound() {
     host::Handle<BlessingItem> self(this);
-    PointerClickListener::Bind(m_buy, nullptr, [self] {
-        BlessingItem* item = self.Get();
-        if (item && item->OnSelectHandler) item->OnSelectHandler(item);
+    BindClick(m_buy, self, [](BlessingItem& item) {
+        if (item.OnSelectHandler) item.OnSelectHandler(&item);
     });
 }
 

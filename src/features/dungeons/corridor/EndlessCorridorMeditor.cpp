@@ -221,9 +221,8 @@ void EndlessCorridorMeditor::OnDailyRewardClose() {
 void EndlessCorridorMeditor::BindDetail(DailyRewardDetailView& detail) {
     std::weak_ptr<EndlessCorridorMeditor*> weak = self_;
     host::Handle<DailyRewardDetailView> held(&detail);
-    OnTap(detail.m_closeBtn, [held] {
-        if (DailyRewardDetailView* shown = held.Get()) shown->GetGameObject().SetActive(false);
-    });
+    BindClick(detail.m_closeBtn, held,
+              [](DailyRewardDetailView& shown) { shown.GetGameObject().SetActive(false); });
     detail.m_check1Toggle->onValueChanged.AddListener([weak](bool on) {
         const auto self = weak.lock();
         if (on && self && *self && (*self)->proxy_)
@@ -237,26 +236,19 @@ void EndlessCorridorMeditor::BindDetail(DailyRewardDetailView& detail) {
                 (*self)->proxy_->m_endlessRorridorVo.m_reward2;
     });
     OnTap(detail.m_changeBtn, [] { EndlessCorridorProxy::RequestChangeReward(); });
-    OnTap(detail.m_getRewardBtn, [weak] {
-        const auto self = weak.lock();
-        if (self && *self && (*self)->proxy_) (*self)->proxy_->RequestGetDailyReward();
+    BindClick(detail.m_getRewardBtn, weak, [](EndlessCorridorMeditor& m) {
+        if (m.proxy_) m.proxy_->RequestGetDailyReward();
     });
-    OnTap(detail.m_jiFenTipBtn, [held] {
-        if (DailyRewardDetailView* shown = held.Get()) shown->m_JiFenTipObj->SetActive(true);
+    BindClick(detail.m_jiFenTipBtn, held,
+              [](DailyRewardDetailView& shown) { shown.m_JiFenTipObj->SetActive(true); });
+    BindClick(detail.m_closeJiFenTipBtn, held,
+              [](DailyRewardDetailView& shown) { shown.m_JiFenTipObj->SetActive(false); });
+    BindClick(detail.m_previewBtn, weak, &EndlessCorridorMeditor::ShowPreview);
+    BindClick(detail.m_reward1Btn, weak, [](EndlessCorridorMeditor& m) {
+        if (m.proxy_) ShowItemTip(m.proxy_->m_endlessRorridorVo.m_reward1);
     });
-    OnTap(detail.m_closeJiFenTipBtn, [held] {
-        if (DailyRewardDetailView* shown = held.Get()) shown->m_JiFenTipObj->SetActive(false);
-    });
-    OnTap(detail.m_previewBtn, [weak] {
-        if (const auto self = weak.lock(); self && *self) (*self)->ShowPreview();
-    });
-    OnTap(detail.m_reward1Btn, [weak] {
-        const auto self = weak.lock();
-        if (self && *self && (*self)->proxy_) ShowItemTip((*self)->proxy_->m_endlessRorridorVo.m_reward1);
-    });
-    OnTap(detail.m_reward2Btn, [weak] {
-        const auto self = weak.lock();
-        if (self && *self && (*self)->proxy_) ShowItemTip((*self)->proxy_->m_endlessRorridorVo.m_reward2);
+    BindClick(detail.m_reward2Btn, weak, [](EndlessCorridorMeditor& m) {
+        if (m.proxy_) ShowItemTip(m.proxy_->m_endlessRorridorVo.m_reward2);
     });
 }
 
@@ -331,9 +323,8 @@ void EndlessCorridorMeditor::ShowPreview() {
     rect.SetSizeDelta({rect.SizeDelta().x, static_cast<float>(rows) * kPreviewRowHeight});
     content.GetTransform().SetLocalPosition({0, kPreviewTop, 0});
     host::Handle<PreviewRewardView> held(&preview);
-    OnTap(preview.m_closeBtn, [held] {
-        if (PreviewRewardView* shown = held.Get()) shown->GetGameObject().SetActive(false);
-    });
+    BindClick(preview.m_closeBtn, held,
+              [](PreviewRewardView& shown) { shown.GetGameObject().SetActive(false); });
 }
 
 void EndlessCorridorMeditor::ShowArrange() {
@@ -360,7 +351,6 @@ void EndlessCorridorMeditor::ShowArrange() {
                              item.m_reward->text);
     }
     host::Handle<ArrangeRewardView> held(&arrange);
-    OnTap(arrange.m_closeBtn, [held] {
-        if (ArrangeRewardView* shown = held.Get()) shown->GetGameObject().SetActive(false);
-    });
+    BindClick(arrange.m_closeBtn, held,
+              [](ArrangeRewardView& shown) { shown.GetGameObject().SetActive(false); });
 }

@@ -17,7 +17,6 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -82,12 +81,8 @@ void SelectBlessMediator::OnViewReady(SelectBlessingView& view) {
     view.DeclareWidgets();
     view_ = &view;
     std::weak_ptr<SelectBlessMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_Go), nullptr, [weak] {
-        if (const auto self = weak.lock(); self && *self) (*self)->Go();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_closeBtn), nullptr, [weak] {
-        if (const auto self = weak.lock(); self && *self) (*self)->Close();
-    });
+    BindClick(view.m_Go, weak, &SelectBlessMediator::Go);
+    BindClick(view.m_closeBtn, weak, &SelectBlessMediator::Close);
     DynamicInfinityListRenderer& list = view.infoList();
     list.InitRendererList(
         [weak](DynamicInfinityItem* cell) {

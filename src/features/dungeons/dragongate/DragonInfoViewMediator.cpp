@@ -120,31 +120,26 @@ void DragonInfoViewMediator::OnViewReady(DragonInfoView& view) {
 
 void DragonInfoViewMediator::BindButtons(DragonInfoView& view) {
     std::weak_ptr<DragonInfoViewMediator*> weak = self_;
-    auto with = [weak](auto action) {
-        return [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        };
-    };
-    OnClick(view.btn_close, with([](DragonInfoViewMediator& m) { m.Close(); }));
-    OnClick(view.btn_tip, with([](DragonInfoViewMediator& m) {
-                if (DragonInfoView* v = m.viewUI()) SetShown(v->gb_tip, true);
-            }));
-    OnClick(view.btn_tip_close, with([](DragonInfoViewMediator& m) {
-                if (DragonInfoView* v = m.viewUI()) SetShown(v->gb_tip, false);
-            }));
+    BindClick(view.btn_close, weak, [](DragonInfoViewMediator& m) { m.Close(); });
+    BindClick(view.btn_tip, weak, [](DragonInfoViewMediator& m) {
+        if (DragonInfoView* v = m.viewUI()) SetShown(v->gb_tip, true);
+    });
+    BindClick(view.btn_tip_close, weak, [](DragonInfoViewMediator& m) {
+        if (DragonInfoView* v = m.viewUI()) SetShown(v->gb_tip, false);
+    });
     for (const auto& card : view.infoList) {
         if (!card) continue;
         host::Handle<DragonOneInfo> held = card;
-        PointerClickListener::Bind(card->btn_onClick, nullptr, with([held](DragonInfoViewMediator& m) {
-                                       if (held) m.SceneDetail(held->sceneId, true);
-                                   }));
+        BindClick(card->btn_onClick, weak, [held](DragonInfoViewMediator& m) {
+            if (held) m.SceneDetail(held->sceneId, true);
+        });
     }
-    OnClick(view.btn_selected_return, with([](DragonInfoViewMediator& m) {
-                if (DragonInfoView* v = m.viewUI()) {
-                    SetShown(v->gb_list, true);
-                    SetShown(v->gb_selected, false);
-                }
-            }));
+    BindClick(view.btn_selected_return, weak, [](DragonInfoViewMediator& m) {
+        if (DragonInfoView* v = m.viewUI()) {
+            SetShown(v->gb_list, true);
+            SetShown(v->gb_selected, false);
+        }
+    });
     OnClick(view.btn_team, [] {
         const GameSystemPo* activity = Row<GameSystemPo>(DragonProxy::kActivityId);
         if (!activity || activity->teamTarget == 0 || !RoleInfoProxy::Current() || !TeamProxy::Current())
@@ -156,31 +151,30 @@ void DragonInfoViewMediator::BindButtons(DragonInfoView& view) {
         host::UserLines::Say("dragon gate: the captain starts the challenge");
         if (DragonProxy* dragon = DragonProxy::Current()) dragon->RequestDragonChallenge();
     });
-    OnClick(view.btn_teamInfo, with([](DragonInfoViewMediator& m) {
-                const TeamProxy* team = TeamProxy::Current();
-                if (!team || !team->HasMyTeam()) {
-                    Tip(LocalizationText::GetText("Activity_chdxyzdjx"));
-                    return;
-                }
-                DragonInfoView* v = m.viewUI();
-                if (!v || !v->gb_jinDu) return;
-                const bool shown = !v->gb_jinDu->ActiveSelf();
-                v->gb_jinDu->SetActive(shown);
-                if (shown)
-                    if (DragonProxy* dragon = DragonProxy::Current()) dragon->RequestDragonGetTeamProgress();
-            }));
+    BindClick(view.btn_teamInfo, weak, [](DragonInfoViewMediator& m) {
+        const TeamProxy* team = TeamProxy::Current();
+        if (!team || !team->HasMyTeam()) {
+            Tip(LocalizationText::GetText("Activity_chdxyzdjx"));
+            return;
+        }
+        DragonInfoView* v = m.viewUI();
+        if (!v || !v->gb_jinDu) return;
+        const bool shown = !v->gb_jinDu->ActiveSelf();
+        v->gb_jinDu->SetActive(shown);
+        if (shown)
+            if (DragonProxy* dragon = DragonProxy::Current()) dragon->RequestDragonGetTeamProgress();
+    });
     for (const auto& gate : view.selectedInfoList) {
         if (!gate) continue;
         host::Handle<DragonDungeonInfo> held = gate;
-        PointerClickListener::Bind(gate->btn_showReward, nullptr, [held] {
-            if (!held) return;
+        BindClick(gate->btn_showReward, held, [](DragonDungeonInfo& shown) {
             if (DragonProxy* dragon = DragonProxy::Current())
-                dragon->RequestDragonGetFirstTeamInfo(held->raidId);
+                dragon->RequestDragonGetFirstTeamInfo(shown.raidId);
         });
     }
-    OnClick(view.btn_tips_close, with([](DragonInfoViewMediator& m) {
-                if (DragonInfoView* v = m.viewUI()) SetShown(v->gb_tips, false);
-            }));
+    BindClick(view.btn_tips_close, weak, [](DragonInfoViewMediator& m) {
+        if (DragonInfoView* v = m.viewUI()) SetShown(v->gb_tips, false);
+    });
 }
 
 void DragonInfoViewMediator::SetTexts(DragonInfoView& view) {

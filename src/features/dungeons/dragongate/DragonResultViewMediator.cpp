@@ -21,7 +21,6 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -114,21 +113,17 @@ void DragonResultViewMediator::OnViewReady(DragonResultView& view) {
     timer->start();
     if (view.itemInfo) view.itemInfo->GetGameObject().SetActive(false);
 
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_leave), nullptr, [weak] {
-        const auto m = weak.lock();
-        if (!m || !*m) return;
+    BindClick(view.btn_leave, weak, [](DragonResultViewMediator& m) {
         host::UserLines::Say("dragon gate: the player leaves the result");
         Message::DungeonMessage::SendExit();
-        (*m)->Close();
+        m.Close();
     });
     for (std::size_t i = 0; i < view.btnList.size(); ++i) {
         DragonResultButtonInfo* card = view.btnList[i].Get();
         if (!card) continue;
         card->index = static_cast<std::int32_t>(i) + 1;
         const std::int32_t index = card->index;
-        PointerClickListener::Bind(card->btn_onClick, nullptr, [weak, index] {
-            if (const auto m = weak.lock(); m && *m) (*m)->Pick(index);
-        });
+        BindClick(card->btn_onClick, weak, [index](DragonResultViewMediator& m) { m.Pick(index); });
     }
     if (view.txt_prompt)
         view.txt_prompt->SetMarkup(host::Markup::Own(LocalizationText::GetText("Dragon_qcqjl")));

@@ -15,7 +15,6 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -49,9 +48,7 @@ void DragonViewMediator::OnViewReady(DragonView& view) {
     view.BindGroups();
     view_ = &view;
     std::weak_ptr<DragonViewMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_jump), nullptr, [weak] {
-        if (const auto m = weak.lock(); m && *m) (*m)->OnJump();
-    });
+    BindClick(view.btn_jump, weak, &DragonViewMediator::OnJump);
     host::Text* texts[] = {view.txt_text1, view.txt_text2, view.txt_text3, view.txt_text4, view.txt_text5};
     for (std::size_t i = 0; i < std::size(texts); ++i)
         if (texts[i])

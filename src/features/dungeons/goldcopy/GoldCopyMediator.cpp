@@ -18,7 +18,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/TextCopy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -81,9 +80,7 @@ void GoldCopyMediator::OnViewReady(GoldCopyUI& view, std::optional<std::int32_t>
     view_ = &view;
     Prepare(view);
     std::weak_ptr<GoldCopyMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_leave), nullptr, [weak] {
-        const auto alive = weak.lock();
-        if (!alive || !*alive) return;
+    BindClick(view.btn_leave, weak, [](GoldCopyMediator&) {
         host::UserLines::Say("gold copy: the player leaves");
         if (GoldCopyProxy* proxy = GoldCopyProxy::Current()) proxy->RequestDungeontExit();
     });

@@ -14,7 +14,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
@@ -47,10 +47,7 @@ MainDungeonPanelInfoBattlePanelMediator* MainDungeonPanelInfoBattlePanelMediator
 
 void MainDungeonPanelInfoBattlePanelMediator::BindHeader(
     host::Handle<host::Button> header, void (MainDungeonPanelInfoBattlePanelMediator::*action)()) {
-    std::weak_ptr<MainDungeonPanelInfoBattlePanelMediator*> weak = self_;
-    PointerClickListener::Bind(header, nullptr, [weak, action] {
-        if (const auto self = weak.lock(); self && *self) ((*self)->*action)();
-    });
+    BindClick(header, self_, action);
 }
 
 void MainDungeonPanelInfoBattlePanelMediator::Init(MainDungeonPanelInfoBattlePanelView& view) {

@@ -20,6 +20,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -75,9 +76,7 @@ void MainDungeonPanelInfoMediator::AddEvent() {
     if (!myPanel) return;
     myPanel->DeclareWidgets();
     std::weak_ptr<MainDungeonPanelInfoMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(myPanel->Button_Quit), nullptr, [weak] {
-        if (const auto self = weak.lock(); self && *self) (*self)->ButtonQuitOnClick();
-    });
+    BindClick(myPanel->Button_Quit, weak, &MainDungeonPanelInfoMediator::ButtonQuitOnClick);
 }
 
 void MainDungeonPanelInfoMediator::ButtonQuitOnClick() {

@@ -20,7 +20,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
@@ -70,15 +70,9 @@ void ActivityItem::Build() {
     gangProxy = GangProxy::Current();
     activityProxy = QOVActivityProxy::Current();
     host::Handle<ActivityItem> self(this);
-    PointerClickListener::Bind(GotoBtn, nullptr, [self] {
-        if (self) self->Goto();
-    });
-    PointerClickListener::Bind(ReceiveBtn, nullptr, [self] {
-        if (self) self->Receive();
-    });
-    PointerClickListener::Bind(ActivityBtn, nullptr, [self] {
-        if (self) self->Activity();
-    });
+    BindClick(GotoBtn, self, &ActivityItem::Goto);
+    BindClick(ReceiveBtn, self, &ActivityItem::Receive);
+    BindClick(ActivityBtn, self, &ActivityItem::Activity);
     box->SetActive(true);
     showEffect = false;
     LoadEffect(box, true);

@@ -17,7 +17,6 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -60,10 +59,7 @@ void GangActivityMediator::OnViewReady(GangActivityView& view) {
     if (!view_) view_ = host::Handle<GangActivityView>(&view);
     if (view.ActivityItem) view.ActivityItem->GetGameObject().SetActive(false);
     std::weak_ptr<GangActivityMediator*> weak = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.CloseBtn), nullptr, [weak] {
-        const auto m = weak.lock();
-        if (m && *m) (*m)->CloseView();
-    });
+    BindClick(view.CloseBtn, weak, &GangActivityMediator::CloseView);
     UpdateUI();
     SendNotification(N::OPEN_NAVIGATION, view.uiAssetName());
 }

@@ -11,7 +11,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -74,10 +73,7 @@ void GangSevenDaysViewMediator::BindControls() {
     GangSevenDaysView* view = viewUI();
     if (!view) return;
     std::weak_ptr<GangSevenDaysViewMediator*> self = self_;
-    if (view->btn_close)
-        PointerClickListener::Bind(host::Handle<host::Button>(view->btn_close), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->Close();
-        });
+    if (view->btn_close) BindClick(view->btn_close, self, &GangSevenDaysViewMediator::Close);
     // The two tabs: switching one on asks for its day and switches the other off; switching off
     // asks nothing.
     const auto tab = [self](host::Toggle* toggle, host::Toggle* other, std::int32_t type) {

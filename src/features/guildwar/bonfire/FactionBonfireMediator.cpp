@@ -19,7 +19,7 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "ui/dialog/MessageBox.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -133,12 +133,8 @@ void FactionBonfireMediator::OnShow() {
         view_ = shown;
         shown->DeclareWidgets();
         std::weak_ptr<FactionBonfireMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(shown->ButtonDrink), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->OnClickDrink();
-        });
-        PointerClickListener::Bind(host::Handle<host::Button>(shown->ButtonAnswer), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->OnClickAnswer();
-        });
+        BindClick(shown->ButtonDrink, self, &FactionBonfireMediator::OnClickDrink);
+        BindClick(shown->ButtonAnswer, self, &FactionBonfireMediator::OnClickAnswer);
     }
     shown->NumsValue->text = std::to_string(bonfire->m_peopleNums);
     shown->ExpValue->text = std::to_string(bonfire->m_expCount / 100) + "%";
@@ -247,9 +243,7 @@ void FactionBonfireMediator::OpenQuiz(bool newQuestion) {
         answerView_ = quiz;
         quiz->DeclareWidgets();
         std::weak_ptr<FactionBonfireMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(quiz->ButtonClose), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->HideQuiz();
-        });
+        BindClick(quiz->ButtonClose, self, &FactionBonfireMediator::HideQuiz);
     }
     m_rightAnswerCount = bonfire->m_rightNum;
     quiz->AnswerNum->text =
@@ -307,9 +301,7 @@ void FactionBonfireMediator::LayOutQuestion(FactionAnswerView& quiz) {
     std::weak_ptr<FactionBonfireMediator*> self = self_;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i]->check->GetGameObject().SetActive(false);
-        PointerClickListener::Bind(host::Handle<host::Button>(rows[i]->button), nullptr, [self, i] {
-            if (const auto m = self.lock(); m && *m) (*m)->Answer(i);
-        });
+        BindClick(rows[i]->button, self, [i](FactionBonfireMediator& m) { m.Answer(i); });
     }
     host::UserLines::Say("on screen: bonfire question " + std::to_string(bonfire->m_state) + " " +
                          question.question + " (" + std::to_string(m_questionTime) + "秒)");
@@ -364,11 +356,9 @@ void FactionBonfireMediator::OpenDice() {
         diceView_ = dice;
         dice->DeclareWidgets();
         std::weak_ptr<FactionBonfireMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(dice->Close), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->CloseDice();
-        });
-        PointerClickListener::Bind(host::Handle<host::Button>(dice->ButtonDice), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m && !(*m)->m_hasDice) (*m)->Throw();
+        BindClick(dice->Close, self, &FactionBonfireMediator::CloseDice);
+        BindClick(dice->ButtonDice, self, [](FactionBonfireMediator& m) {
+            if (!m.m_hasDice) m.Throw();
         });
     }
     m_diceTime = bonfire->m_remainderTime;
@@ -440,9 +430,7 @@ void FactionBonfireMediator::OpenResult(bool fill) {
         resultView_ = result;
         result->DeclareWidgets();
         std::weak_ptr<FactionBonfireMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(result->ButtonClose), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->CloseResult();
-        });
+        BindClick(result->ButtonClose, self, &FactionBonfireMediator::CloseResult);
     }
     if (fill) FillResult(*result);
 }

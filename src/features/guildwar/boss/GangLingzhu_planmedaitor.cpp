@@ -17,7 +17,6 @@
 #include "host/widgets/Template.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -90,17 +89,11 @@ void GangLingzhu_planmedaitor::OnViewLoaded(GangLingZhu_PlanView& view) {
     view_ = &view;
     view.BindParts();
     std::weak_ptr<GangLingzhu_planmedaitor*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_bhjd), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->SelectButton(1);
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_shpm), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->SelectButton(2);
-    });
+    BindClick(view.Btn_bhjd, self, [](GangLingzhu_planmedaitor& m) { m.SelectButton(1); });
+    BindClick(view.Btn_shpm, self, [](GangLingzhu_planmedaitor& m) { m.SelectButton(2); });
     BindClick(view.Btn_Arrow, self, &GangLingzhu_planmedaitor::ToggleList);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_Imspire), nullptr, [self] {
-        const auto m = self.lock();
-        if (!m || !*m || !(*m)->proxy) return;
-        NotifyFacade(N::GANGLINGZHU_INSPIREVIEWSHOW, (*m)->proxy->challengeGuildBossId);
+    BindClick(view.btn_Imspire, self, [](GangLingzhu_planmedaitor& m) {
+        if (m.proxy) NotifyFacade(N::GANGLINGZHU_INSPIREVIEWSHOW, m.proxy->challengeGuildBossId);
     });
     SetUp(view);
 }

@@ -8,7 +8,6 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -76,12 +75,8 @@ void InspireViewMediator::Draw() {
     view->Text_cost->text = price.size() < 2 ? std::string() : price[1];
     view->Img_gold->sprite = host::Sprite{.atlas = "SpriteSheet/icon", .name = std::to_string(currency_)};
     std::weak_ptr<InspireViewMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view->Btn_Close), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view->Btn_Insper), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Confirm();
-    });
+    BindClick(view->Btn_Close, self, &InspireViewMediator::Close);
+    BindClick(view->Btn_Insper, self, &InspireViewMediator::Confirm);
 }
 
 void InspireViewMediator::Confirm() {

@@ -10,7 +10,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/CellWidget.h"
@@ -56,9 +55,7 @@ void GangProfitMediator::OnViewLoaded(GangProfitView& shown) {
         view_ = &shown;
         shown.DeclareWidgets();
         std::weak_ptr<GangProfitMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(shown.btnClose), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->OnClickBtnClose();
-        });
+        BindClick(shown.btnClose, self, &GangProfitMediator::OnClickBtnClose);
     }
     NotifyFacade(N::OPEN_NAVIGATION, std::string(GangProfitView::kAssetName));
     InitTabList();

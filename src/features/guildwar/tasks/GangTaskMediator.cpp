@@ -13,7 +13,6 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -62,9 +61,7 @@ void GangTaskMediator::OnViewLoaded(GangTaskView& view) {
     view_ = &view;
     view.DeclareWidgets();
     std::weak_ptr<GangTaskMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
+    BindClick(view.btnClose, self, &GangTaskMediator::Close);
     Draw();
 }
 
@@ -90,10 +87,7 @@ void GangTaskMediator::Draw() {
                          count, tasks->m_taskMaxNum, row.star);
         const std::int32_t taskId = id;
         std::weak_ptr<GangTaskMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(entries[i]->ButtonGet), nullptr,
-                                   [self, taskId] {
-                                       if (const auto m = self.lock(); m && *m) (*m)->OnClickBtnGet(taskId);
-                                   });
+        BindClick(entries[i]->ButtonGet, self, [taskId](GangTaskMediator& m) { m.OnClickBtnGet(taskId); });
         seen += (seen.empty() ? "" : ", ") + row.name + " " + entries[i]->Count->text;
     }
     NotifyFacade(N::OPEN_NAVIGATION, std::string(GangTaskView::kAssetName));

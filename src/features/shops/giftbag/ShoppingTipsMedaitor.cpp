@@ -22,7 +22,6 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
@@ -144,15 +143,8 @@ void ShoppingTipsMedaitor::Draw(std::int32_t bag) {
     list.SetDataProvider(MakeListRecords(listData));
     list.RefreshDataProvider();
     std::weak_ptr<ShoppingTipsMedaitor*> self = self_;
-    const auto call = [self](void (ShoppingTipsMedaitor::*action)()) {
-        return std::function<void()>([self, action] {
-            if (const auto m = self.lock(); m && *m) ((**m).*action)();
-        });
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_buy), nullptr,
-                               call(&ShoppingTipsMedaitor::OnBuy));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->mask), nullptr,
-                               call(&ShoppingTipsMedaitor::Close));
+    BindClick(view->btn_buy, self, &ShoppingTipsMedaitor::OnBuy);
+    BindClick(view->mask, self, &ShoppingTipsMedaitor::Close);
 }
 
 void ShoppingTipsMedaitor::OnBuy() {

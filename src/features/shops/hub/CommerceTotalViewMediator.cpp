@@ -15,7 +15,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -115,9 +114,7 @@ void CommerceTotalViewMediator::Loaded(CommerceTotalView& shown) {
         hub->Action_Int = [self](std::int32_t i) {
             if (const auto alive = self.lock(); alive && *alive) (*alive)->PageChoice(i);
         };
-        PointerClickListener::Bind(host::Handle<host::Button>(hub->Btn_Close), nullptr, [self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
-        });
+        BindClick(hub->Btn_Close, self, &CommerceTotalViewMediator::Close);
         SendNotification(N::SHOPVIEW_CMD_POINT_CUMULATE, kGoldIngot);
     }
     CommerceTotalView& view = *view_;

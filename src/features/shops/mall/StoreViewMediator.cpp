@@ -179,23 +179,18 @@ void StoreViewMediator::OnStoreOpen(const std::vector<std::any>& body) {
     BindClick(view->btn_Arrow, self, &StoreViewMediator::OnMax);
     BindClick(view->btn_Buy, self, &StoreViewMediator::BuyShop);
     const host::Handle<StoreView> page(view);
-    PointerClickListener::Bind(host::Handle<host::Button>(view->tishi), nullptr, [page] {
-        if (StoreView* v = page.Get()) {
-            SetShown(v->gam[4], true);
-            SetShown(v->panel_Btn, true);
-        }
+    BindClick(view->tishi, page, [](StoreView& v) {
+        SetShown(v.gam[4], true);
+        SetShown(v.panel_Btn, true);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(view->panel_Btn), nullptr, [page] {
-        if (StoreView* v = page.Get()) {
-            SetShown(v->gam[4], false);
-            SetShown(v->panel_Btn, false);
-        }
+    BindClick(view->panel_Btn, page, [](StoreView& v) {
+        SetShown(v.gam[4], false);
+        SetShown(v.panel_Btn, false);
     });
     PointerClickListener::Bind(host::Handle<host::Button>(view->btn_MoonBuy), nullptr,
                                [] { NotifyFacade(N::SKIP_MOUTHCARDVIEW); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view->inputButton), nullptr, [page] {
-        if (StoreView* v = page.Get(); v && v->key)
-            NotifyFacade(N::SMALL_KEYBOARD_VIEW_SHOW, v->key, std::string(kKeyboardSource));
+    BindClick(view->inputButton, page, [](StoreView& v) {
+        if (v.key) NotifyFacade(N::SMALL_KEYBOARD_VIEW_SHOW, v.key, std::string(kKeyboardSource));
     });
     void (StoreViewMediator::*tabs[])() = {&StoreViewMediator::OnGoldTab, &StoreViewMediator::OnSilverTab,
                                            &StoreViewMediator::OnMoonTab};

@@ -9,7 +9,7 @@
 #include "core/records/NewItemPo.h"
 #include "features/shops/ShopsSeams.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -30,12 +30,8 @@ std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std
 
 void ShelvesPropParts::OnBound() {
     host::Handle<ShelvesPropParts> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(CellBtn), nullptr, [self] {
-        if (self) self->OnClick();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(QualityBtn), nullptr, [self] {
-        if (self) self->OnIconClick();
-    });
+    BindClick(CellBtn, self, &ShelvesPropParts::OnClick);
+    BindClick(QualityBtn, self, &ShelvesPropParts::OnIconClick);
 }
 
 std::string ShelvesPropParts::FromatTime(std::int64_t seconds) {

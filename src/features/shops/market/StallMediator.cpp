@@ -19,7 +19,6 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -126,9 +125,7 @@ void StallMediator::Shown(StallView& shown) {
     if (!view_.Get() || view_.Get() != &shown) view_ = &shown;
     shown.DeclareWidgets();
     std::weak_ptr<StallMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(shown.CloseBtn), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->CloseView();
-    });
+    BindClick(shown.CloseBtn, self, &StallMediator::CloseView);
     if (!wasShown) {
         // The children wait hidden until a page asks for one.
         for (host::GameObject* child :

@@ -73,9 +73,7 @@ void OperateMediator::Ready(OperateView& view) {
     view_ = &view;
     view.BindParts();
     std::weak_ptr<OperateMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.m_BtnClose), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
+    BindClick(view.m_BtnClose, self, &OperateMediator::Close);
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnCharge), nullptr,
                                [] { NotifyFacade(N::COMMERCETOTALVIEW_OPEN, std::int32_t{4}); });
     view.onFrame = [self] {

@@ -15,7 +15,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 
@@ -71,12 +71,8 @@ std::int64_t OperatePageItem::Held(std::int32_t itemId) {
 
 void OperatePageItem::OnBound() {
     host::Handle<OperatePageItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(lingQuBtn), nullptr, [self] {
-        if (self) self->OnLingQu();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(btnExchange), nullptr, [self] {
-        if (self) self->Purchase();
-    });
+    BindClick(lingQuBtn, self, &OperatePageItem::OnLingQu);
+    BindClick(btnExchange, self, &OperatePageItem::Purchase);
 }
 
 void OperatePageItem::OnLingQu() {

@@ -184,12 +184,12 @@ void ShopViewMediator::Ready(ShopView& view, std::int32_t index) {
         });
     };
     using M = ShopViewMediator;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Decrease), nullptr, call(&M::OnDecrease));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Plus), nullptr, call(&M::OnPlus));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_PlusMax), nullptr, call(&M::OnPlusMax));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Buy), nullptr, call(&M::OnBuy));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Close), nullptr, call(&M::OnClose));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Sprite), nullptr, call(&M::OnSprite));
+    BindClick(view.Btn_Decrease, self, &M::OnDecrease);
+    BindClick(view.Btn_Plus, self, &M::OnPlus);
+    BindClick(view.Btn_PlusMax, self, &M::OnPlusMax);
+    BindClick(view.Btn_Buy, self, &M::OnBuy);
+    BindClick(view.Btn_Close, self, &M::OnClose);
+    BindClick(view.Btn_Sprite, self, &M::OnSprite);
     view.Input_BuyNum->onSelect.RemoveAllListeners();
     view.Input_BuyNum->onSelect.AddListener(call(&M::OnInput));
     for (std::size_t i = 0; i < view.List_Left_Item.size(); ++i) {

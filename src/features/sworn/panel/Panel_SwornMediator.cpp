@@ -111,17 +111,12 @@ void Panel_SwornMediator::OnLoaded(Panel_SwornView& loaded) {
 
 void Panel_SwornMediator::BindButtons(Panel_SwornView& view) {
     const std::weak_ptr<Panel_SwornMediator*> self = self_;
-    auto run = [self](void (Panel_SwornMediator::*action)()) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((*alive)->*action)();
-        };
-    };
-    view.Btn_Enter->onClick.AddListener(run(&Panel_SwornMediator::OnClickBtn_Enter));
-    view.Btn_Manage->onClick.AddListener(run(&Panel_SwornMediator::OnClickBtn_Manage));
-    view.Btn_Modify->onClick.AddListener(run(&Panel_SwornMediator::OnClickBtn_Modify));
-    view.Btn_Picture->onClick.AddListener(run(&Panel_SwornMediator::OnClickBtn_Picture));
-    view.Btn_Save->onClick.AddListener(run(&Panel_SwornMediator::OnClickBtn_Save));
-    view.Btn_Share->onClick.AddListener(run(&Panel_SwornMediator::OnClickBtn_Share));
+    BindButton(view.Btn_Enter, self, &Panel_SwornMediator::OnClickBtn_Enter);
+    BindButton(view.Btn_Manage, self, &Panel_SwornMediator::OnClickBtn_Manage);
+    BindButton(view.Btn_Modify, self, &Panel_SwornMediator::OnClickBtn_Modify);
+    BindButton(view.Btn_Picture, self, &Panel_SwornMediator::OnClickBtn_Picture);
+    BindButton(view.Btn_Save, self, &Panel_SwornMediator::OnClickBtn_Save);
+    BindButton(view.Btn_Share, self, &Panel_SwornMediator::OnClickBtn_Share);
 }
 
 void Panel_SwornMediator::OnUpdate() {

@@ -15,6 +15,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
 #include "world/scene/SceneController.h"
@@ -77,11 +78,9 @@ void TeamContentMiniPanel::Bind() {
         m_TeamMiniItems.push_back(row);
         const host::Handle<TeamMiniItem> handle(*row);
         const host::Handle<TeamContentMiniPanel> self(*this);
-        PointerClickListener::Bind(host::Handle<host::Button>(&screen_parts::Part<host::Button>(object, "")),
-                                   nullptr, [self, handle] {
-                                       if (TeamContentMiniPanel* panel = self.Get())
-                                           panel->OnClickTeamMiniMemberHandler(handle.Get());
-                                   });
+        BindClick(&screen_parts::Part<host::Button>(object, ""), self, [handle](TeamContentMiniPanel& panel) {
+            panel.OnClickTeamMiniMemberHandler(handle.Get());
+        });
     }
     m_MyGridGroupCtrl = &screen_parts::Object(root, "m_MyGridGroupCtrl");
     m_TeamOperItem = &screen_parts::Object(root, "m_TeamOperItem");

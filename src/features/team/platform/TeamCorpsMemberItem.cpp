@@ -10,6 +10,7 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
@@ -26,9 +27,7 @@ void TeamCorpsMemberItem::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(m_BtnInvite), nullptr,
                                [] { NotifyFacade(N::OPEN_TEAMINVITEMEMBERPANEL, kInviteGroup); });
     host::Handle<TeamCorpsMemberItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_ImgHead), nullptr, [self] {
-        if (TeamCorpsMemberItem* item = self.Get()) item->OnMemberClick();
-    });
+    BindClick(m_ImgHead, self, &TeamCorpsMemberItem::OnMemberClick);
 }
 
 void TeamCorpsMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& svo) {

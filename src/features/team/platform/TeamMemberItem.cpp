@@ -15,6 +15,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
@@ -34,9 +35,7 @@ void TeamMemberItem::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(m_MemberInvite), nullptr,
                                [] { NotifyFacade(N::OPEN_TEAMINVITEMEMBERPANEL, kInviteTeam); });
     host::Handle<TeamMemberItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_GoImgBg), nullptr, [self] {
-        if (TeamMemberItem* item = self.Get()) item->OnMemberClick();
-    });
+    BindClick(m_GoImgBg, self, &TeamMemberItem::OnMemberClick);
 }
 
 void TeamMemberItem::SetMode(Mode mode) {

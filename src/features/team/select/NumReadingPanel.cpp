@@ -12,7 +12,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/scroll/Picker.h"
 
 namespace {
@@ -84,9 +84,7 @@ void NumReadingPanel::Bind() {
     m_NumMaxReader->OnPicking = [self](std::int32_t index) {
         if (NumReadingPanel* panel = self.Get()) panel->OnWheel(false, index);
     };
-    PointerClickListener::Bind(m_GoBg, nullptr, [self] {
-        if (NumReadingPanel* panel = self.Get()) host::Engine::Destroy(panel->GetGameObject());
-    });
+    BindClick(m_GoBg, self, [](NumReadingPanel& panel) { host::Engine::Destroy(panel.GetGameObject()); });
 }
 
 std::vector<std::shared_ptr<LevelNumberData>> NumReadingPanel::GetNs(std::int32_t min, std::int32_t max) {

@@ -7,7 +7,6 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -63,9 +62,7 @@ void TeamInviteMemberMediator::AddUiEvent() {
             if (const auto m = self.lock(); m && *m) (*m)->OnSelectHandler(item);
         },
         nullptr);
-    PointerClickListener::Bind(host::Handle<host::Button>(view->m_BtnClose), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
+    BindClick(view->m_BtnClose, self, &TeamInviteMemberMediator::Close);
     view->OnSelect = [self](int index) {
         if (const auto m = self.lock(); m && *m) (*m)->Ask(index == 0 ? kFriends : kGuild);
     };

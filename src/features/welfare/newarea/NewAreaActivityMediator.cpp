@@ -21,7 +21,6 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -100,9 +99,7 @@ void NewAreaActivityMediator::Ready(NewAreaActivityPanel& view, std::int32_t kin
     view.BindParts();
     const std::weak_ptr<NewAreaActivityMediator*> self = self_;
     if (!bound) {
-        PointerClickListener::Bind(host::Handle<host::Button>(view.m_BtnClose), nullptr, [self] {
-            if (const auto m = self.lock(); m && *m) (*m)->Close();
-        });
+        BindClick(view.m_BtnClose, self, &NewAreaActivityMediator::Close);
         view.m_Dl->InitRendererList(
             [self](DynamicInfinityItem* item) {
                 if (const auto m = self.lock(); m && *m) (*m)->OnTab(item);

@@ -13,14 +13,12 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void SevenRankContentItem::OnBound() {
     host::Handle<SevenRankContentItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnReward), nullptr, [self] {
-        if (self) self->OnReward();
-    });
+    BindClick(m_BtnReward, self, &SevenRankContentItem::OnReward);
 }
 
 void SevenRankContentItem::OnReward() {

@@ -29,7 +29,6 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
@@ -83,13 +82,9 @@ void SevenRankMediator::Ready(SevenRankPanel& panel) {
     panel_ = &panel;
     panel.BindParts();
     std::weak_ptr<SevenRankMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(panel.m_BtnClose), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(panel.m_BtnReward), nullptr, [self] {
-        const auto m = self.lock();
-        if (!m || !*m) return;
-        if (NewAreaProxy* proxy = NewAreaProxy::Current()) proxy->Request7RankReward((*m)->CurrentDay);
+    BindClick(panel.m_BtnClose, self, &SevenRankMediator::Close);
+    BindClick(panel.m_BtnReward, self, [](SevenRankMediator& m) {
+        if (NewAreaProxy* proxy = NewAreaProxy::Current()) proxy->Request7RankReward(m.CurrentDay);
     });
     panel.m_MenuDl->InitRendererList(
         [self](DynamicInfinityItem* item) {

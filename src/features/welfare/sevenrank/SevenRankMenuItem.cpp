@@ -12,7 +12,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ExpAddMessage.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -29,9 +29,7 @@ std::string SevenRankMenuData::Text() const {
 void SevenRankMenuItem::OnBound() {
     m_Gradient = &m_TxtName->GetGameObject().GetOrAddComponent<host::Gradient>();
     host::Handle<SevenRankMenuItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_Btn), nullptr, [self] {
-        if (self) self->OnTap();
-    });
+    BindClick(m_Btn, self, &SevenRankMenuItem::OnTap);
 }
 
 void SevenRankMenuItem::OnTap() {

@@ -12,7 +12,6 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -48,9 +47,7 @@ void SevenRankRewardMediator::Ready(SevenRankRewardPanel& panel, std::int32_t ty
     rankType = type;
     panel.BindParts();
     std::weak_ptr<SevenRankRewardMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(panel.m_GoMask), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Close();
-    });
+    BindClick(panel.m_GoMask, self, &SevenRankRewardMediator::Close);
     std::vector<std::shared_ptr<SevenDayTopPo>> rows;
     for (const SevenDayTopPo& row : StaticDataManager::Instance().GetStaticData<SevenDayTopPo>())
         if (row.type == type) rows.push_back(std::make_shared<SevenDayTopPo>(row));

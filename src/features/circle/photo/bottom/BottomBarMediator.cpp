@@ -86,11 +86,8 @@ void BottomBarMediator::OnShow(const std::vector<std::any>& body) {
 void BottomBarMediator::Build(BottomBarView& view, const BottomBarContents& contents) {
     view.DeclareWidgets();
     std::weak_ptr<BottomBarMediator*> self = self_;
-    auto leave = [self](host::GameObject*) {
-        if (const auto m = self.lock(); m && *m) (**m).OnLeave();
-    };
-    PointerClickListener::Get(view.m_closeBtn->GetGameObject()).onClick = leave;
-    PointerClickListener::Get(view.m_saveBtn->GetGameObject()).onClick = leave;
+    BindClick(view.m_closeBtn, self, &BottomBarMediator::OnLeave);
+    BindClick(view.m_saveBtn, self, &BottomBarMediator::OnLeave);
 
     host::Handle<host::ToggleGroup> group{view.m_toggleGroup};
     for (std::size_t i = 0; i < contents.tabs.size(); ++i) {

@@ -158,21 +158,13 @@ void GangWarsFinalMiniMapMediator::WireClicks() {
     GangWarsFinalMiniMap* v = view();
     if (!v) return;
     std::weak_ptr<GangWarsFinalMiniMapMediator*> self = self_;
-    const auto with = [self](auto action) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) action(**alive);
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_close), nullptr,
-                               with([](GangWarsFinalMiniMapMediator& m) { m.Hide(); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_revive_okButton), nullptr,
-                               with([](GangWarsFinalMiniMapMediator& m) { m.OnConfirm(); }));
+    BindClick(v->btn_close, self, [](GangWarsFinalMiniMapMediator& m) { m.Hide(); });
+    BindClick(v->btn_revive_okButton, self, &GangWarsFinalMiniMapMediator::OnConfirm);
     for (auto* list : {&v->buleButtonList, &v->redButtonList})
         for (const host::Handle<GangWarsFinalMiniMapReviveButton>& button : *list) {
             if (!button) continue;
-            PointerClickListener::Bind(
-                button->btn_onClick, nullptr,
-                with([button](GangWarsFinalMiniMapMediator& m) { m.OnReviveButton(button); }));
+            BindClick(button->btn_onClick, self,
+                      [button](GangWarsFinalMiniMapMediator& m) { m.OnReviveButton(button); });
         }
 }
 

@@ -13,7 +13,6 @@
 #include "host/widgets/Template.h"
 #include "hud/activity/PanelWidgets.h"
 #include "ui/list/ListRecord.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -45,9 +44,7 @@ void GangWarsFinalViewMediator::OnViewLoaded(GangWarsFinalJoinView& view) {
     view_ = &view;
     view.BindList();
     std::weak_ptr<GangWarsFinalViewMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
-    });
+    BindClick(view.btn_close, self, &GangWarsFinalViewMediator::Hide);
     view.txt_title->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_czcy")));
     view.txt_bhcy->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_bhcy")));
     view.txt_zy->SetMarkup(host::Markup::Own(LocalizationText::GetText("Activity_zy")));

@@ -7,7 +7,6 @@
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "host/widgets/Template.h"
 #include "ui/list/ListRecord.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -43,9 +42,7 @@ void GangWarsGongXianMediator::OnViewLoaded(GangWarsGongXianView& view) {
     view.BindList();
     view.listScroll->InitRendererList(nullptr, nullptr);
     std::weak_ptr<GangWarsGongXianMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
-    });
+    BindClick(view.Btn_Close, self, &GangWarsGongXianMediator::Hide);
     const auto text = [](std::string_view key) { return LocalizationText::GetText(key); };
     view.txt_title->text = text("GuildBattle_bhcygx");
     view.txt_bhcy->text = text("GuildBattle_bhcy");

@@ -3,7 +3,6 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "host/log/UserLines.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -30,12 +29,8 @@ void GangWarsInvitationMediator::OnViewLoaded(GangWarsInvitationView& view) {
     view_ = &view;
     view.DeclareWidgets();
     std::weak_ptr<GangWarsInvitationMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Join), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnJoin();
-    });
+    BindClick(view.Btn_Close, self, &GangWarsInvitationMediator::Hide);
+    BindClick(view.Btn_Join, self, &GangWarsInvitationMediator::OnJoin);
     const QOVActivityProxy* activities = QOVActivityProxy::Current();
     if (activities && activities->isOpenGangWarsPre) host::UserLines::Say("guildwar: preliminaries open");
 }

@@ -7,7 +7,6 @@
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "host/scene/GameObject.h"
 #include "hud/activity/PanelWidgets.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -44,9 +43,7 @@ void GangWarsResultMediator::OnViewLoaded(GangWarsResultView& view) {
     view_ = &view;
     view.BindRows();
     std::weak_ptr<GangWarsResultMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
-    });
+    BindClick(view.btn_close, self, &GangWarsResultMediator::Hide);
     if (!guildBattlePreProxy || !guildBattlePreProxy->guildBattlePreThisTimeResultInfoVo) return;
     const GuildBattlePreThisTimeResultInfoVo& result =
         *guildBattlePreProxy->guildBattlePreThisTimeResultInfoVo;

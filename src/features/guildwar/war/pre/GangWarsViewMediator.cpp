@@ -13,7 +13,6 @@
 #include "host/scene/GameObject.h"
 #include "hud/activity/PanelWidgets.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -59,12 +58,8 @@ void GangWarsViewMediator::OnViewLoaded(GangWarsView& view) {
     view_ = &view;
     view.BindSlots();
     std::weak_ptr<GangWarsViewMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_leave), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnLeave();
-    });
+    BindClick(view.btn_close, self, &GangWarsViewMediator::Hide);
+    BindClick(view.btn_leave, self, &GangWarsViewMediator::OnLeave);
     const auto text = [](std::string_view key) { return LocalizationText::GetText(key); };
     view.txt_title->text = text("Gang_bangzhan");
     view.txt_jiFen->text = text("Activity_jf");

@@ -63,9 +63,7 @@ void GangWarsYuSaiMediator::OnViewLoaded(GangWarsYuSaiView& view) {
     view.BindList();
     view.listScroll->InitRendererList(nullptr, nullptr);
     std::weak_ptr<GangWarsYuSaiMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
-    });
+    BindClick(view.btn_close, self, &GangWarsYuSaiMediator::Hide);
     PointerClickListener::Bind(host::Handle<host::Button>(view.btn_look), nullptr,
                                [] { NotifyFacade(N::GANG_WARS_GONGXIAN_UI); });
     const auto text = [](std::string_view key) { return LocalizationText::GetText(key); };

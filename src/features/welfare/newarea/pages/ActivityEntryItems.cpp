@@ -15,7 +15,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 namespace {
@@ -67,9 +67,7 @@ void ActivityEntryItem::OnRenderer() {
         if (cell) host::Engine::DestroyImmediate(*cell);
     listIcon.clear();
     host::Handle<ActivityEntryItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(lingQuBtn), nullptr, [self] {
-        if (self) self->OnTake();
-    });
+    BindClick(lingQuBtn, self, &ActivityEntryItem::OnTake);
     for (const ItemAndCount& reward : entry->rewardList) {
         host::GameObject& cell = host::GameObject::Create("ItemCell", iconFather);
         cell.GetTransform().SetLocalScale(glm::vec3(1));

@@ -20,8 +20,8 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneObjectFactory.h"
@@ -66,9 +66,7 @@ void ActivityLuckMediator::OnShow(const PageEnterData& data) {
     if (data.Po) po = *data.Po;
     page->Bind();
     std::weak_ptr<ActivityLuckMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(page->m_BtnConfirm), nullptr, [self] {
-        if (const auto m = self.lock(); m && *m) (*m)->Draw();
-    });
+    BindClick(page->m_BtnConfirm, self, &ActivityLuckMediator::Draw);
     page->UpdaterFun = [self] {
         if (const auto m = self.lock(); m && *m) (*m)->Tick();
     };

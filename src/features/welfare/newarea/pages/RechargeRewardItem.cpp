@@ -15,16 +15,14 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void RechargeRewardItem::OnBound() {
     host::GameObject& root = GetGameObject();
     for (std::size_t k = 0; k < kCells; ++k)
         RewardList[k] = &PartObject(root, "RewardList/ItemCell" + std::to_string(k + 1));
     host::Handle<RechargeRewardItem> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(GetRewardBtn), nullptr, [self] {
-        if (self) self->OnTake();
-    });
+    BindClick(GetRewardBtn, self, &RechargeRewardItem::OnTake);
 }
 
 void RechargeRewardItem::OnTake() {

@@ -14,7 +14,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 
@@ -43,9 +43,7 @@ void Size(host::GameObject& object, glm::vec2 size) {
 
 void TotalRechargeTypeGoldItemView::OnBound() {
     host::Handle<TotalRechargeTypeGoldItemView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(btnTakeReward), nullptr, [self] {
-        if (self) self->OnTake();
-    });
+    BindClick(btnTakeReward, self, &TotalRechargeTypeGoldItemView::OnTake);
 }
 
 void TotalRechargeTypeGoldItemView::OnTake() {

@@ -14,6 +14,7 @@
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/util/Util_ZADSeams.h"
 #include "ui/view/RowWidget.h"
 
@@ -86,9 +87,7 @@ void Welfare_AwardFindItem::OnRenderer() {
         if (Welfare_AwardFindProxy* proxy = Welfare_AwardFindProxy::Current())
             proxy->RequestAwardGet(entry, 1);
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_TokenFind), nullptr, [self] {
-        if (Welfare_AwardFindItem* cell = self.Get()) cell->TokenFind();
-    });
+    BindClick(btn_TokenFind, self, &Welfare_AwardFindItem::TokenFind);
     PointerClickListener::Bind(host::Handle<host::Button>(btn_GetWay), nullptr, [token] {
         NotifyFacade(NotificationConstant::SHOW_GET_WAY_VIEW, std::array<std::int32_t, 2>{token, 1});
     });

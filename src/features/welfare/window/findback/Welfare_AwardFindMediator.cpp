@@ -15,7 +15,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -90,12 +90,8 @@ void Welfare_AwardFindMediator::ShowView() {
     if (!proxy) proxy = Welfare_AwardFindProxy::Current();
     if (proxy) proxy->radPoint = false;
     host::Handle<Welfare_AwardFindView> held = myPanel_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_ShowTips), nullptr, [held] {
-        if (Welfare_AwardFindView* v = held.Get()) ShowTips(*v, true);
-    });
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_HideTips), nullptr, [held] {
-        if (Welfare_AwardFindView* v = held.Get()) ShowTips(*v, false);
-    });
+    BindClick(view->btn_ShowTips, held, [](Welfare_AwardFindView& v) { ShowTips(v, true); });
+    BindClick(view->btn_HideTips, held, [](Welfare_AwardFindView& v) { ShowTips(v, false); });
     listData_.clear();
     if (view->text_tips)
         view->text_tips->SetMarkup(host::Markup::Own(LocalizationText::GetText("AwardFind_tips")));

@@ -13,6 +13,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -176,8 +177,7 @@ void Welfare_LevelFundMediator::Bind(Welfare_LevelFundView& view) {
         };
     };
     using M = Welfare_LevelFundMediator;
-    view.btnBuy->onClick.RemoveAllListeners();
-    view.btnBuy->onClick.AddListener(me([](M& m) { m.onBtnBuyClick(); }));
+    BindButton(view.btnBuy, self, &M::onBtnBuyClick);
     view.onBoxClick = [self](std::int32_t id, glm::vec2 at) {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->onItemClick(id, at);
     };

@@ -126,10 +126,8 @@ void Welfare_QuestionNaireMediator::InitData() {
                 screen_parts::Sprite("icon", item->icon + "_big");
     }
     std::weak_ptr<Welfare_QuestionNaireMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_Go), nullptr, [self] {
-        const auto alive = self.lock();
-        if (!alive || !*alive) return;
-        (*alive)->curAnswerNum = 0;
+    BindClick(view->btn_Go, self, [](Welfare_QuestionNaireMediator& m) {
+        m.curAnswerNum = 0;
         NotifyFacade(N::WELFARE_ANSWERVIEWOPEN);
     });
 }
@@ -145,15 +143,8 @@ void Welfare_QuestionNaireMediator::AnswerLoaded(BaseUIView& shown) {
     answerPanel_ = view;
     view->BindParts();
     std::weak_ptr<Welfare_QuestionNaireMediator*> self = self_;
-    auto me = [self](void (Welfare_QuestionNaireMediator::*step)()) {
-        return [self, step] {
-            if (const auto alive = self.lock(); alive && *alive) ((*alive)->*step)();
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_Close), nullptr,
-                               me(&Welfare_QuestionNaireMediator::HideUI));
-    PointerClickListener::Bind(host::Handle<host::Button>(view->btn_Next), nullptr,
-                               me(&Welfare_QuestionNaireMediator::NextTopic));
+    BindClick(view->btn_Close, self, &Welfare_QuestionNaireMediator::HideUI);
+    BindClick(view->btn_Next, self, &Welfare_QuestionNaireMediator::NextTopic);
     host::Handle<Welfare_AnswerView> held(view);
     view->inputField->onSelect.RemoveAllListeners();
     view->inputField->onSelect.AddListener([held] {
