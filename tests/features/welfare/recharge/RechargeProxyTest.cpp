@@ -164,8 +164,12 @@ TEST_F(RechargeRoad, KeysResolveToTheFirstRowAndUnknownOnesBuyNothing) {
 
 TEST_F(RechargeRoad, WithoutAStoreChannelThePurchaseIsLoggedAndStops) {
     std::vector<std::string> logs;
-    host::Log::Subscribe(
-        [&logs](const std::string& message, const std::string&, host::LogType) { logs.push_back(message); });
+    // The ear goes with the test: a later test of this process must not write into its list.
+    struct Ear {
+        int id;
+        ~Ear() { host::Log::Unsubscribe(id); }
+    } ear{host::Log::Subscribe(
+        [&logs](const std::string& message, const std::string&, host::LogType) { logs.push_back(message); })};
     seams.Set(RechargeSeams::Instance().getOrder, [](int) { return false; });
     recharge->buyProductByKeyId(1001);
     host::Log::Pump();
