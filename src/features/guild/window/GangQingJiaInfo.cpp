@@ -7,7 +7,7 @@
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/window/GangViewText.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -16,8 +16,8 @@ constexpr std::int32_t kOnLeave = 2;
 
 void GangQingJiaInfo::OnBound() {
     const auto send = [this](host::Button* button, std::int32_t isApply) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
-                                   [this, isApply] { SendCMD(isApply); });
+        BindClick(button, host::Handle<GangQingJiaInfo>(this),
+                  [isApply](GangQingJiaInfo& cell) { cell.SendCMD(isApply); });
     };
     send(btn_refuse, 0);
     send(btn_pass, 1);

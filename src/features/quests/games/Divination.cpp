@@ -14,7 +14,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "world/scene/SceneObjectFactory.h"
 
@@ -71,13 +71,8 @@ bool Divination::FindParts() {
     if (!complete) return false;
     found_ = true;
     host::Handle<Divination> self{this};
-    PointerClickListener::Bind(rollBarrellBtn, nullptr, [self] {
-        if (self) self->rollBarrellBtnOnClick();
-    });
-    for (const auto* close : {&closeBtn, &closeBtn2})
-        PointerClickListener::Bind(*close, nullptr, [self] {
-            if (self) self->closeBtnOnClick();
-        });
+    BindClick(rollBarrellBtn, self, &Divination::rollBarrellBtnOnClick);
+    for (const auto* close : {&closeBtn, &closeBtn2}) BindClick(*close, self, &Divination::closeBtnOnClick);
     return true;
 }
 

@@ -16,7 +16,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Texture2D.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 using small_game::SetActive;
 
@@ -43,9 +43,7 @@ bool Eraser::init() {
         return false;
     }
     host::Handle<Eraser> self{this};
-    PointerClickListener::Bind(CloseBtn, nullptr, [self] {
-        if (self) self->closeBtnOnClick();
-    });
+    BindClick(CloseBtn, self, &Eraser::closeBtnOnClick);
     small_game::PlayEffect(small_game::kEffectsOther, RuTu->Name(), RuTu.Get(), glm::vec3(0, 0, 0), false);
     SetActive(Maizang, false);
     isComplete = false;

@@ -13,6 +13,7 @@
 #include "features/battle/hundred/windows/HundredAwards.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 
@@ -41,10 +42,7 @@ std::string Seconds(std::int32_t seconds) {
 
 template <class Mediator>
 void BindClose(host::Button* button, Mediator& mediator) {
-    std::weak_ptr<Mediator*> self = mediator.Lifeline();
-    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
-    });
+    BindClick(button, std::weak_ptr<Mediator*>(mediator.Lifeline()), &Mediator::Close);
 }
 
 void Say(const std::string& line) { host::UserLines::Say("raid: " + line); }
