@@ -95,6 +95,8 @@ TEST_F(UnlockWire, RequestsGoOutAsOneInt32AndAClosedSystemIsNeverAsked) {
     proxy->Reset();
     proxy->saveSystemOpenState(5209);
     ASSERT_TRUE(ReceivedCount(UnlockDesk::kOpenRequest, 3));
+    // The desk writes a request down on the server's thread after the server has it.
+    ASSERT_TRUE(FramesUntil([&] { return desk.OpenRequests().size() >= 3; }));
     EXPECT_EQ(desk.OpenRequests(), (std::vector<std::int32_t>{5318, 5216, 5209}));
 }
 
