@@ -177,27 +177,38 @@ void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame&
     }
 }
 
+// Walks the root canvases a press can reach, each with the frame it hangs from, and files what
+// `collect` gathers under each into its layer; the layers come out in their drawing order (a
+// nested canvas that sorts apart files its own layer while its root's is gathered).
+template <class Layers, class Collect>
+void CollectRootCanvases(Layers& layers, Collect collect) {
+    std::size_t sequence = 0;
+    for (Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
+        if (!canvas->GetGameObject().ActiveInHierarchy()) continue;
+        if (RaycasterOff(canvas->GetGameObject())) continue;
+        typename Layers::value_type::second_type own;
+        const std::size_t at = sequence++;
+        GameObject* above = canvas->GetGameObject().Parent();
+        const Frame start{above ? above->GetTransform().LocalToWorldMatrix() : glm::mat4(1),
+                          canvas->ReferenceSize()};
+        collect(canvas->GetGameObject(), start, own, sequence);
+        layers.push_back({{canvas->sortingOrder, at}, std::move(own)});
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
 }  // namespace
 
 std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
     Engine* engine = Engine::Current();
     if (!engine) return {};
     HitLayers layers;
-    std::size_t sequence = 0;
-    for (Canvas* canvas : Canvas::All()) {
-        if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
-        if (!canvas->GetGameObject().ActiveInHierarchy()) continue;
-        if (RaycasterOff(canvas->GetGameObject())) continue;
-        std::vector<Graphic*> own;
-        const std::size_t at = sequence++;
-        GameObject* above = canvas->GetGameObject().Parent();
-        const Frame start{above ? above->GetTransform().LocalToWorldMatrix() : glm::mat4(1),
-                          canvas->ReferenceSize()};
-        CollectHits(canvas->GetGameObject(), point, false, start, own, sequence, true, layers);
-        layers.push_back({{canvas->sortingOrder, at}, std::move(own)});
-    }
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    CollectRootCanvases(
+        layers, [&](GameObject& root, const Frame& start, std::vector<Graphic*>& own, std::size_t& sequence) {
+            CollectHits(root, point, false, start, own, sequence, true, layers);
+        });
     std::vector<Graphic*> hits;
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         hits.insert(hits.end(), layer->second.rbegin(), layer->second.rend());
@@ -259,21 +270,10 @@ std::vector<EventSystem::HitRegion> EventSystem::HitRegions() {
     constexpr float kFar = 1e30f;
     const Rect everywhere{{-kFar, -kFar}, {2 * kFar, 2 * kFar}};
     RegionLayers layers;
-    std::size_t sequence = 0;
-    for (Canvas* canvas : Canvas::All()) {
-        if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
-        if (!canvas->GetGameObject().ActiveInHierarchy()) continue;
-        if (RaycasterOff(canvas->GetGameObject())) continue;
-        std::vector<HitRegion> own;
-        const std::size_t at = sequence++;
-        GameObject* above = canvas->GetGameObject().Parent();
-        const Frame start{above ? above->GetTransform().LocalToWorldMatrix() : glm::mat4(1),
-                          canvas->ReferenceSize()};
-        CollectRegions(canvas->GetGameObject(), false, start, everywhere, own, sequence, true, layers);
-        layers.push_back({{canvas->sortingOrder, at}, std::move(own)});
-    }
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    CollectRootCanvases(layers, [&](GameObject& root, const Frame& start, std::vector<HitRegion>& own,
+                                    std::size_t& sequence) {
+        CollectRegions(root, false, start, everywhere, own, sequence, true, layers);
+    });
     std::vector<HitRegion> regions;
     for (const auto& layer : layers) regions.insert(regions.end(), layer.second.begin(), layer.second.end());
     return regions;
