@@ -242,7 +242,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                                   parentScale.z != 0 ? scale.z / parentScale.z : scale.z});
     }
     // Kept or not, the world values now compose from another chain.
-    transform_.Moved();
+    transform_.Turned();
     if (ActiveInHierarchy() != before) PropagateActivation(!before);
 }
 

@@ -69,7 +69,7 @@ std::uint64_t Transform::WorldChangeStamp() const {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
-    Moved();
+    Turned();
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {

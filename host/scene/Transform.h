@@ -20,7 +20,7 @@ class GameObject;
 // z, then x, then y (so the y angle is the heading: see Heading.h).
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner), changed_(++changes_) {}
+    explicit Transform(GameObject& owner) : owner_(owner), changed_(++changes_), turned_(changed_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     ~Transform();
@@ -40,7 +40,7 @@ public:
     const glm::vec3& LocalScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& scale) {
         localScale_ = scale;
-        Moved();
+        Turned();
     }
 
     glm::vec3 Position() const;
@@ -89,6 +89,10 @@ public:
     // value read from this transform reads as before. What works a world value out again only
     // when it changed keeps this beside it.
     std::uint64_t WorldChangeStamp() const;
+    // The change stamp drawn when the local rotation or scale was last set, or the object took
+    // another parent: while it stays, only the local position can have changed since. A root's
+    // world box of a shape that stays the same then moves with the position alone.
+    std::uint64_t TurnStamp() const { return turned_; }
 
     // From now on a move of this transform, its object's (de)activation, its rectangle's changes
     // and changes of its children and components count as layout input changes (LayoutInputs.h).
@@ -121,6 +125,11 @@ private:
         if (movedAt_ == kNotMoved) Note();
     }
     void Note();
+    // Moved, by a change that is more than a move of the local position.
+    void Turned() {
+        Moved();
+        turned_ = changed_;
+    }
 
     GameObject& owner_;
     glm::vec3 localPosition_{0, 0, 0};
@@ -129,6 +138,7 @@ private:
     // The stamps drawn so far (main thread only, like the objects).
     static inline std::uint64_t changes_ = 0;
     std::uint64_t changed_;
+    std::uint64_t turned_;
     // Its place in the list TakeMoved hands over; kNotMoved while it is in none.
     std::size_t movedAt_ = kNotMoved;
     enum class Watch : std::uint8_t { kNone, kShape, kAll };

@@ -169,19 +169,21 @@ void Character::Update() {
             bar->setHpBarIsShow(false);
         }
     }
-    if (bar && visibel) bar->update();
+    if (bar && visibel) bar->update(*this);
 }
 
 CharacterInfoBar* Character::infoBar() const {
+    // Looked up again only when the bar's object or its component changed: every frame asks. A
+    // live component's object is live, so while the handle is the one the component was found
+    // through, the component tells that the object is there too.
+    if (CharacterInfoBar* found = infoBarFound_.Get();
+        found && infoBarFoundOn_.SameTarget(characterInfoBar) && !found->DestroyDelivered())
+        return found;
     host::GameObject* object = characterInfoBar.Get();
     if (!object) return nullptr;
-    // Looked up again only when the bar's object or its component changed: every frame asks. A
-    // live component's object is live, so the component tells which object it was found on.
-    if (CharacterInfoBar* found = infoBarFound_.Get();
-        found && &found->GetGameObject() == object && !found->DestroyDelivered())
-        return found;
     CharacterInfoBar* found = object->GetComponent<CharacterInfoBar>();
     infoBarFound_ = found;
+    infoBarFoundOn_ = found ? characterInfoBar : nullptr;
     return found;
 }
 

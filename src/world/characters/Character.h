@@ -71,6 +71,14 @@ public:
     std::optional<std::vector<glm::vec3>> path;
     glm::vec3 nextPos{0, 0, 0};
     host::Handle<host::GameObject> characterInfoBar;
+
+private:
+    // The head bar's component as last found, with the handle of the object it was found on:
+    // beside the handle, as every frame reads them with it.
+    mutable host::Handle<CharacterInfoBar> infoBarFound_;
+    mutable host::Handle<host::GameObject> infoBarFoundOn_;
+
+public:
     host::Handle<host::GameObject> dustEffect;
     host::Handle<host::GameObject> shadow;
     // The battle entity action combat hangs on the object; none while combat is absent.
@@ -169,8 +177,6 @@ protected:
     // The animator override a player's model takes: its clan's.
     virtual int animatorOverrideId() const;
     bool detouring_ = false;
-    // The head bar's component as last found.
-    mutable host::Handle<CharacterInfoBar> infoBarFound_;
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.
     void After(float seconds, std::function<void(Character&)> action);
 };

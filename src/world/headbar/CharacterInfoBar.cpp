@@ -146,6 +146,8 @@ public:
         }
         return true;
     }
+    // Counts the times the overlay camera's state was taken anew.
+    std::uint64_t Notes() const { return notes_; }
     glm::vec3 Mapped(const glm::vec3& screen) const {
         const float x = width_ > 0 ? screen.x / static_cast<float>(width_) * 2 - 1 : 0;
         const float y = height_ > 0 ? screen.y / static_cast<float>(height_) * 2 - 1 : 0;
@@ -177,6 +179,7 @@ public:
 
 private:
     void Note(const host::Camera& camera, std::uint64_t stamp, int width, int height) {
+        ++notes_;
         known_ = true;
         of_ = &camera;
         stamp_ = stamp;
@@ -204,6 +207,7 @@ private:
     }
 
     host::Handle<host::Camera> camera_;
+    std::uint64_t notes_ = 0;
     bool known_ = false;
     const host::Camera* of_ = nullptr;
     std::uint64_t stamp_ = 0;
@@ -240,9 +244,17 @@ struct FrameView {
     // The frustum test is the camera's own, not the camera controller's.
     bool ownTest = true;
     bool overlay = false;
+    std::uint64_t overlayNotes = 0;
+    // Drawn anew whenever the camera, the screen, whose frustum test decides, the overlay or the
+    // parent below (with its place) changed, not the view: a bar placed or tested under the same
+    // key and view reads the same of the frame. Never 0, which a bar placed outside the frame's
+    // work keeps.
+    std::uint64_t key = 0;
     // The parent the matrix was made for, by its own change stamp (a parent made at a freed one's
-    // address draws a new one).
+    // address draws a new one), with its object, which tells at the next frame whether it is
+    // still there to be read.
     const host::Transform* parent = nullptr;
+    host::Handle<host::GameObject> parentObject;
     std::uint64_t parentStamp = 0;
     glm::mat4 toParent{1};
     // That parent's world stamp, taken with the matrix, and a screen point's place under it
@@ -253,10 +265,25 @@ struct FrameView {
     void TakeParent(const host::Transform& of) {
         if (parent == &of && parentStamp == of.ChangeStamp()) return;
         parent = &of;
+        parentObject = &of.GetGameObject();
         parentStamp = of.ChangeStamp();
         parentWorld = of.WorldChangeStamp();
         toParent = of.WorldToLocalMatrix();
         if (overlay) placing = Overlay().Through(toParent);
+        NewKey();
+    }
+    void NewKey() {
+        static std::uint64_t keys = 0;
+        key = ++keys;
+    }
+    // The parent taken in an earlier frame, let go when it is gone or it or its chain moved.
+    void CheckParent() {
+        if (!parent) return;
+        if (parentObject.Get() && parent->ChangeStamp() == parentStamp && parent->WorldChangeStamp() == parentWorld)
+            return;
+        parent = nullptr;
+        parentObject.Reset();
+        NewKey();
     }
 };
 
@@ -273,14 +300,29 @@ FrameView& ThisFrame() {
     host::Camera* camera = cameras.CurCamera();
     taken.camera = camera;
     taken.cameraTaken = camera != nullptr;
+    bool changed = false;
     if (camera) {
+        const host::ScreenProjection projection = host::ScreenProjection::Of(*camera);
+        const bool ownTest = !cameras.isVisible.Filled();
+        changed = camera->GetInstanceID() != taken.cameraId || projection.width != taken.projection.width ||
+                  projection.height != taken.projection.height || ownTest != taken.ownTest;
         taken.cameraId = camera->GetInstanceID();
         taken.view = camera->ViewStamp();
-        taken.projection = host::ScreenProjection::Of(*camera);
-        taken.ownTest = !cameras.isVisible.Filled();
+        taken.projection = projection;
+        taken.ownTest = ownTest;
     }
-    taken.overlay = Overlay().Prepare();
-    taken.parent = nullptr;
+    const bool overlay = Overlay().Prepare();
+    const std::uint64_t notes = Overlay().Notes();
+    if (overlay != taken.overlay || notes != taken.overlayNotes) {
+        // The parent's place was worked out through the overlay as it was.
+        taken.parent = nullptr;
+        taken.parentObject.Reset();
+        changed = true;
+    }
+    taken.overlay = overlay;
+    taken.overlayNotes = notes;
+    if (changed || taken.key == 0) taken.NewKey();
+    taken.CheckParent();
     return taken;
 }
 
@@ -426,16 +468,9 @@ glm::vec3 CharacterInfoBar::anchor() const {
     return character()->Trans().Position() + offset_;
 }
 
-CharacterInfoBar::AnchorInputs CharacterInfoBar::anchorInputs(std::uint64_t view) const {
-    AnchorInputs inputs;
-    if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse) {
-        inputs.body = &rider->horse->Trans();
-    } else {
-        inputs.body = &character()->Trans();
-    }
-    inputs.bodyStamp = inputs.body->WorldChangeStamp();
-    inputs.view = view;
-    return inputs;
+const host::Transform& CharacterInfoBar::body() const {
+    if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse) return rider->horse->Trans();
+    return character()->Trans();
 }
 
 void CharacterInfoBar::updateBarPos() {
@@ -447,13 +482,15 @@ void CharacterInfoBar::updateBarPos() {
         placed_.known = false;
         return;
     }
-    placeAt(*camera, at, camera->WorldToScreenPoint(at), anchorInputs(camera->ViewStamp()));
+    const host::Transform& on = body();
+    placeAt(*camera, at, camera->WorldToScreenPoint(at), on, on.WorldChangeStamp(), camera->ViewStamp());
 }
 
 void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
-                               const AnchorInputs& inputs) {
+                               const host::Transform& body, std::uint64_t bodyStamp, std::uint64_t view) {
     FrameView* frame = following && following->camera.Get() == &camera ? following : nullptr;
     const host::Transform* parent = parentNow();
+    bool throughPlacing = false;
     // Under a parent, through the overlay: one sum from the screen point, the same in and out of
     // the frame.
     if (parent && (frame ? frame->overlay : Overlay().Prepare())) {
@@ -461,6 +498,7 @@ void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, 
         if (frame) {
             frame->TakeParent(*parent);
             local = frame->placing.At(screen);
+            throughPlacing = true;
         } else {
             const std::uint64_t stamp = parent->WorldChangeStamp();
             if (toParentOf_ != parent || toParentStamp_ != stamp) {
@@ -477,11 +515,18 @@ void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, 
         glm::vec3 point;
         moveTo(Overlay().Map(screen, point) ? point : SceneObjectUtil::worldToUI(at));
     }
-    if (frame) {
-        notePlaced(frame->cameraId, frame->projection.width, frame->projection.height, screen, inputs);
-    } else {
-        notePlaced(camera.GetInstanceID(), host::Screen::width(), host::Screen::height(), screen, inputs);
-    }
+    // Written in place: a thousand bars placed a frame build no placement to copy. Placed outside
+    // the frame's work, the bar keeps no frame's key, and the next frame places it again.
+    Placement& placed = placed_;
+    placed.known = true;
+    placed.throughPlacing = throughPlacing;
+    placed.key = frame ? frame->key : 0;
+    placed.screen = glm::vec2(screen.x, screen.y);
+    placed.barStamp = GetTransform().ChangeStamp();
+    if (placed.body != &body || placed.bodyStamp != bodyStamp) placed.rootBody = false;
+    placed.body = &body;
+    placed.bodyStamp = bodyStamp;
+    placed.view = view;
 }
 
 inline const host::Transform* CharacterInfoBar::parentNow() {
@@ -491,31 +536,6 @@ inline const host::Transform* CharacterInfoBar::parentNow() {
         parentGeneration_ = generation;
     }
     return parent_;
-}
-
-inline std::uint64_t CharacterInfoBar::parentWorldStamp(const host::Transform* parent) {
-    if (!parent) return 0;
-    FrameView* frame = following;
-    if (!frame) return parent->WorldChangeStamp();
-    if (frame->parent != parent || frame->parentStamp != parent->ChangeStamp()) frame->TakeParent(*parent);
-    return frame->parentWorld;
-}
-
-void CharacterInfoBar::notePlaced(long long camera, int width, int height, const glm::vec3& screen,
-                                  const AnchorInputs& inputs) {
-    // Written in place: a thousand bars placed a frame build no placement to copy.
-    placed_.known = true;
-    placed_.camera = camera;
-    placed_.screenWidth = width;
-    placed_.screenHeight = height;
-    placed_.screen = glm::vec2(screen.x, screen.y);
-    placed_.barStamp = GetTransform().ChangeStamp();
-    placed_.parent = parentNow();
-    placed_.parentWorld = parentWorldStamp(placed_.parent);
-    if (&placed_.projected != &inputs) {
-        placed_.projected = inputs;
-        placed_.rootBody = false;
-    }
 }
 
 void CharacterInfoBar::moveTo(const glm::vec3& pos) {
@@ -542,31 +562,29 @@ void CharacterInfoBar::moveTo(const glm::vec3& pos) {
 
 void CharacterInfoBar::followCharacter(Character& self, const host::Camera* camera, std::uint64_t view,
                                        unsigned long long generation) {
-    FrameView& frame = *following;
-    // Other code that moved the bar or took it into another layer drew the bar a new stamp, and
-    // the layer's own moves show in its world stamp; what the anchor is worked out from, when set
-    // through the bar, forgot the placement.
-    if (!camera || !placed_.known || placed_.camera != frame.cameraId ||
-        placed_.screenWidth != frame.projection.width || placed_.screenHeight != frame.projection.height ||
-        placed_.barStamp != GetTransform().ChangeStamp() ||
-        placed_.parentWorld != parentWorldStamp(placed_.parent)) {
+    const FrameView& frame = *following;
+    host::Transform& me = GetTransform();
+    // Other code that moved the bar or took it into another layer drew the bar a new stamp, and a
+    // move of the layer, a new screen or camera a new frame's key; what the anchor is worked out
+    // from, when set through the bar, forgot the placement.
+    Placement& last = placed_;
+    if (!camera || !last.known || last.key != frame.key || last.barStamp != me.ChangeStamp()) {
         updateBarPos();
         return;
     }
     // Projected again only when the character or the view changed since the last projection: a
     // crowd that stands still under a still camera costs a comparison a bar. The inputs are
-    // compared and taken in place, as anchorInputs and anchor would give them.
+    // compared and taken in place, as body and anchor would give them.
     const Player* rider = player_;
     const bool riding = rider && rider->isRidingHorse && rider->horse;
     const host::Transform& body = riding ? rider->horse->Trans() : self.Trans();
     // A root's world stamp and position are its own: read without walking up (most bodies are
     // roots). One that was a root at the same stamp is a root still, as taking a parent draws a
     // new stamp: a standing crowd does not look up its parents at all.
-    AnchorInputs& last = placed_.projected;
-    bool root = placed_.rootBody && last.body == &body && body.ChangeStamp() == last.bodyStamp;
+    bool root = last.rootBody && last.body == &body && body.ChangeStamp() == last.bodyStamp;
     if (!root) root = isRoot(body, generation);
     const std::uint64_t bodyStamp = root ? body.ChangeStamp() : body.WorldChangeStamp();
-    placed_.rootBody = root;
+    last.rootBody = root;
     if (last.body == &body && last.bodyStamp == bodyStamp && last.view == view) return;
     last.body = &body;
     last.bodyStamp = bodyStamp;
@@ -576,16 +594,15 @@ void CharacterInfoBar::followCharacter(Character& self, const host::Camera* came
     const glm::vec3 screen = frame.projection.ToScreen(at);
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
-    if (std::abs(screen.x - placed_.screen.x) < 1 && std::abs(screen.y - placed_.screen.y) < 1) return;
-    if (placed_.parent && frame.overlay) {
-        // The layer's placing was taken with its world stamp just now.
-        host::Transform& me = GetTransform();
+    if (std::abs(screen.x - last.screen.x) < 1 && std::abs(screen.y - last.screen.y) < 1) return;
+    if (last.throughPlacing) {
+        // The frame holds the parent the bar was placed under, with its place: the key says so.
         me.SetLocalPosition(frame.placing.At(screen));
-        placed_.screen = glm::vec2(screen.x, screen.y);
-        placed_.barStamp = me.ChangeStamp();
+        last.screen = glm::vec2(screen.x, screen.y);
+        last.barStamp = me.ChangeStamp();
         return;
     }
-    placeAt(*camera, at, screen, last);
+    placeAt(*camera, at, screen, body, bodyStamp, view);
 }
 
 bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view,
@@ -593,18 +610,16 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     const host::Transform& at = collider.GetTransform();
     // The placement just before took the stamp of the same transform, mostly: the collider sits
     // on the character.
-    const std::uint64_t atStamp =
-        placed_.known && placed_.projected.body == &at && placed_.projected.view == view
-            ? placed_.projected.bodyStamp
-            : at.WorldChangeStamp();
+    const std::uint64_t atStamp = placed_.known && placed_.body == &at && placed_.view == view
+                                      ? placed_.bodyStamp
+                                      : at.WorldChangeStamp();
     // Asked only by the frame, with the frame's camera.
     const FrameView* frame = following;
-    const long long cameraId = frame->cameraId;
     const std::uint64_t shape = collider.ShapeStamp();
     // The world box and the frustum test come out as the last time while nothing they read
     // changed.
     Sighting& last = sighted_;
-    const bool same = last.known && last.collider == &collider && last.camera == cameraId && last.view == view;
+    const bool same = last.known && last.collider == &collider && last.key == frame->key && last.view == view;
     if (same && last.at == &at && last.atStamp == atStamp && last.shape == shape) return seen_;
     const host::Bounds box = carriedBounds(collider, generation);
     last.known = true;
@@ -612,7 +627,7 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     last.at = &at;
     last.atStamp = atStamp;
     last.shape = shape;
-    last.camera = cameraId;
+    last.key = frame->key;
     last.view = view;
     if (frame->ownTest) {
         // Under the same planes, a box of the same size that moved less than the margin from
@@ -633,25 +648,66 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
 
 host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, unsigned long long generation) {
     const host::Transform& at = collider.GetTransform();
+    Sighting& last = sighted_;
     if (!isRoot(at, generation)) {
-        carried_.collider = nullptr;
+        last.carried = false;
         return collider.GetBounds();
     }
     // Every collider's world box is its shape turned and scaled by the transform, then moved to
     // where the transform stands: with the turn, the scale and the shape the same, only the move
-    // differs.
+    // differs. The box was carried for the collider, transform and shape the last test took.
     const glm::vec3& position = at.LocalPosition();
-    // The turn and the scale compared by their bits: the same bits give the same box (and a
-    // zero's sign or a NaN only works the box out again).
-    if (carried_.collider != &collider || carried_.at != &at || carried_.shape != collider.ShapeStamp() ||
-        std::memcmp(&carried_.rotation, &at.LocalRotation(), sizeof carried_.rotation) != 0 ||
-        std::memcmp(&carried_.scale, &at.LocalScale(), sizeof carried_.scale) != 0) {
+    if (!last.carried || last.collider != &collider || last.at != &at || last.shape != collider.ShapeStamp() ||
+        last.turn != at.TurnStamp()) {
         const host::Bounds box = collider.GetBounds();
-        carried_ = Carried{&collider,         &at, collider.ShapeStamp(), at.LocalRotation(), at.LocalScale(),
-                           box.center - position, box.size};
+        last.carried = true;
+        last.turn = at.TurnStamp();
+        last.fromAt = box.center - position;
+        last.carriedSize = box.size;
         return box;
     }
-    return host::Bounds{carried_.center + position, carried_.size};
+    return host::Bounds{last.fromAt + position, last.carriedSize};
+}
+
+inline bool CharacterInfoBar::walkOn(Character& self, unsigned long long generation) {
+    const FrameView& frame = *following;
+    Placement& placed = placed_;
+    Sighting& sighted = sighted_;
+    host::Transform& me = GetTransform();
+    const host::Transform& body = self.Trans();
+    if (!frame.ownTest || !isShowName_ || !placed.known || !placed.throughPlacing || !placed.rootBody ||
+        placed.key != frame.key || placed.view != frame.view || placed.body != &body ||
+        placed.barStamp != me.ChangeStamp() || (player_ && player_->isRidingHorse && player_->horse))
+        return false;
+    const host::Collider* collider = self.collider.Get();
+    if (!collider || !sighted.known || !sighted.carried || sighted.key != frame.key || sighted.view != frame.view ||
+        sighted.collider != collider || &collider->GetTransform() != &body ||
+        sighted.shape != collider->ShapeStamp() || sighted.turn != body.TurnStamp())
+        return false;
+    // As followCharacter, seen and carriedBounds would take it: a root body that only moved, its
+    // collider's box carried along.
+    const std::uint64_t stamp = body.ChangeStamp();
+    if (stamp != placed.bodyStamp) {
+        if (!isRoot(body, generation)) return false;
+        placed.bodyStamp = stamp;
+        const glm::vec3& stands = body.LocalPosition();
+        const glm::vec3 screen = frame.projection.ToScreen(stands + offset_);
+        if (std::abs(screen.x - placed.screen.x) >= 1 || std::abs(screen.y - placed.screen.y) >= 1) {
+            me.SetLocalPosition(frame.placing.At(screen));
+            placed.screen = glm::vec2(screen.x, screen.y);
+            placed.barStamp = me.ChangeStamp();
+        }
+        const host::Bounds box{sighted.fromAt + stands, sighted.carriedSize};
+        const glm::vec3 moved = glm::abs(box.center - sighted.center);
+        if (!(sighted.margin > 0 && box.size == sighted.size && moved.x + moved.y + moved.z < sighted.margin)) {
+            seen_ = frame.projection.frustum.MaySee(box, sighted.margin);
+            sighted.center = box.center;
+            sighted.size = box.size;
+        }
+    }
+    host::GameObject& object = GetGameObject();
+    if (object.ActiveSelf() != seen_) object.SetActive(seen_);
+    return true;
 }
 
 bool CharacterInfoBar::isRoot(const host::Transform& transform, unsigned long long generation) {
@@ -674,12 +730,16 @@ void CharacterInfoBar::setHorseNameHeight(float height) {
     markInputs();
 }
 
-void CharacterInfoBar::update() {
+void CharacterInfoBar::update() { frameWork(character()); }
+
+void CharacterInfoBar::update(Character& by) { frameWork(character_.Is(by) ? &by : character()); }
+
+void CharacterInfoBar::frameWork(Character* self) {
     bind();
     UpdateVLayoutState();
     // Placing the bar destroys nothing: the character found here stays for the frame's work.
     const FrameView* frameOf = nullptr;
-    if (Character* self = character()) {
+    if (self) {
         FrameView& frame = ThisFrame();
         frameOf = &frame;
         const Following scope(frame);
@@ -691,7 +751,7 @@ void CharacterInfoBar::update() {
             const int status = self->fms ? self->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
                 followCharacter(*self, camera, view, generation);
-        } else {
+        } else if (!camera || !walkOn(*self, generation)) {
             followCharacter(*self, camera, view, generation);
             const host::Collider* collider = isShowName_ && camera ? self->collider.Get() : nullptr;
             if (collider) {

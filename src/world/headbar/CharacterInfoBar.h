@@ -57,75 +57,9 @@ public:
 
 private:
     // What a bar's frame reads comes first, next to the component's own flags: a crowd's thousand
-    // bars are read every frame, each from as few cache lines as can be.
-    host::Handle<Character> character_;
-    glm::vec3 offset_{0, 0, 0};
-    glm::vec3 offsetHorse_{0, 0, 0};
-    glm::vec3 horseNameHeight_{0, 0, 0};
+    // bars are read every frame, each from as few cache lines as can be (a walking crowd's frame
+    // is bound by the lines its bars read, not by their sums).
     bool isShowName_ = true;
-
-    // What the anchor's screen point is worked out from: the transform it rides on (the
-    // character's, or the horse's) with its change stamp, the offsets added to it and the view.
-    // While all read the same, the point comes out as the last time.
-    struct AnchorInputs {
-        const host::Transform* body = nullptr;
-        std::uint64_t bodyStamp = 0;
-        std::uint64_t view = 0;
-    };
-
-    // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
-    // point then and the bar's local position that resulted; and what the anchor was last
-    // projected from, since then or since. Nothing while `known` is false.
-    struct Placement {
-        bool known = false;
-        // The body of `projected` was a root at its stamp.
-        bool rootBody = false;
-        long long camera = 0;
-        int screenWidth = 0;
-        int screenHeight = 0;
-        glm::vec2 screen{0, 0};
-        // The bar's own change stamp once placed: other code that moved the bar, or took it into
-        // another layer, drew a new one.
-        std::uint64_t barStamp = 0;
-        // The bar's parent then, with its world stamp: a bar whose layer moved keeps its local
-        // values but not its place.
-        const host::Transform* parent = nullptr;
-        std::uint64_t parentWorld = 0;
-        AnchorInputs projected;
-    };
-
-    // The last frustum test: the collider and camera it was for, what the collider's world box
-    // came from and the view (its answer is seen_). Nothing while `known` is false.
-    struct Sighting {
-        bool known = false;
-        const host::Collider* collider = nullptr;
-        const host::Transform* at = nullptr;
-        std::uint64_t atStamp = 0;
-        std::uint64_t shape = 0;
-        long long camera = 0;
-        std::uint64_t view = 0;
-        // The box's centre and size at the last full test under this view, and how far (the sum
-        // of the centre's moves along the three axes) a box of that size may move from there with
-        // the same answer; a walking crowd tests its boxes against the planes again only once one
-        // has gone that far. Nothing while `margin` is not positive.
-        glm::vec3 center{0, 0, 0};
-        glm::vec3 size{0, 0, 0};
-        float margin = 0;
-    };
-
-    // The collider's world box less where its root transform stands, kept while the box can only
-    // have moved with that transform: the collider sits on a root transform whose rotation and
-    // scale and the collider's shape are as then. A walking crowd then works no box out again.
-    struct Carried {
-        const host::Collider* collider = nullptr;
-        const host::Transform* at = nullptr;
-        std::uint64_t shape = 0;
-        glm::quat rotation{1, 0, 0, 0};
-        glm::vec3 scale{1, 1, 1};
-        glm::vec3 center{0, 0, 0};
-        glm::vec3 size{0, 0, 0};
-    };
-
     bool bound_ = false;
     // False once the hp bar was seen with no drain running, until the hp bar says one started: a
     // crowd whose hp stands still does not look at a thousand hp bars each frame.
@@ -135,22 +69,77 @@ private:
     // frame does not look at the hp bar.
     bool drainWaits_ = false;
     bool seen_ = false;
-    std::uint64_t drainWaitStamp_ = 0;
     // The character as a player, cast when it was set.
     Player* player_ = nullptr;
+    host::Handle<Character> character_;
+    glm::vec3 offset_{0, 0, 0};
+
+    // Where the bar was last placed, and what from: the frame's key then (the camera, the screen,
+    // the overlay and the bar's parent with its place; 0 when placed outside the frame's work),
+    // the anchor's screen point, the bar's own change stamp once placed (other code that moved the
+    // bar, or took it into another layer, drew a new one), and the transform the anchor rides on
+    // (the character's, or the horse's) with its change stamp and the view it was projected under.
+    // While all read the same, the anchor's point comes out as the last time. Nothing while
+    // `known` is false.
+    struct Placement {
+        bool known = false;
+        // The body was a root at its stamp.
+        bool rootBody = false;
+        // Placed through the frame's one sum from the screen point under the parent.
+        bool throughPlacing = false;
+        std::uint64_t key = 0;
+        glm::vec2 screen{0, 0};
+        std::uint64_t barStamp = 0;
+        const host::Transform* body = nullptr;
+        std::uint64_t bodyStamp = 0;
+        std::uint64_t view = 0;
+    };
+
+    // The last frustum test: the frame's key and the view it was made under, and the collider and
+    // what its world box came from (its answer is seen_). The box's centre and size at the last
+    // full test, and how far (the sum of the centre's moves along the three axes) a box of that
+    // size may move from there with the same answer: a walking crowd tests its boxes against the
+    // planes again only once one has gone that far (nothing while `margin` is not positive).
+    //
+    // With `carried`, the collider's world box less where its root transform stands, kept while
+    // the box can only have moved with that transform: the collider sits on a root transform
+    // whose turn stamp and the collider's shape are as then. A walking crowd then works no box
+    // out again. Nothing while `known` is false.
+    struct Sighting {
+        bool known = false;
+        bool carried = false;
+        std::uint64_t key = 0;
+        std::uint64_t view = 0;
+        const host::Collider* collider = nullptr;
+        std::uint64_t shape = 0;
+        std::uint64_t turn = 0;
+        glm::vec3 fromAt{0, 0, 0};
+        glm::vec3 carriedSize{0, 0, 0};
+        glm::vec3 center{0, 0, 0};
+        glm::vec3 size{0, 0, 0};
+        float margin = 0;
+        // Read by seen alone: the walking road leaves them, and seen then works the box out once.
+        const host::Transform* at = nullptr;
+        std::uint64_t atStamp = 0;
+    };
+
     Placement placed_;
-    Sighting sighted_;
-    // A transform seen to be a root, and the bar's own parent, each with the hierarchy's
-    // generation then: while it stays, neither took a parent (a walking crowd's bodies are roots
-    // whose own stamps move every frame, so their stamps cannot tell).
+    // A transform seen to be a root, with the hierarchy's generation then: while it stays, the
+    // transform took no parent (a walking crowd's bodies are roots whose own stamps move every
+    // frame, so their stamps cannot tell).
     const host::Transform* rootSeen_ = nullptr;
     unsigned long long rootGeneration_ = 0;
-    const host::Transform* parent_ = nullptr;
-    unsigned long long parentGeneration_ = 0;
+    Sighting sighted_;
     // Its frame question reads its first fields only.
     HeadBarRows rows_;
-    // Read by the frame only when the body moved.
-    Carried carried_;
+
+    // Read only when the anchor's inputs change.
+    glm::vec3 offsetHorse_{0, 0, 0};
+    glm::vec3 horseNameHeight_{0, 0, 0};
+    std::uint64_t drainWaitStamp_ = 0;
+    // The bar's own parent, with the hierarchy's generation then.
+    const host::Transform* parent_ = nullptr;
+    unsigned long long parentGeneration_ = 0;
 
 public:
     std::vector<host::Handle<host::GameObject>> Groups;
@@ -176,6 +165,9 @@ public:
     void init();
     void initInfoBar();
     void update();
+    // The same, asked by the character whose frame runs: when it is the bar's own character, the
+    // bar takes it as it is handed over instead of through its handle.
+    void update(Character& by);
     // Places the bar at once, whatever moved.
     void updateBarPos();
     void updatePos(const glm::vec3& pos);
@@ -226,6 +218,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The frame's work for the character the bar follows (none once it is gone).
+    void frameWork(Character* self);
     CharacterVo* record() const;
     glm::vec3 anchor() const;
     // The character as a player (the rider of a horse), or none.
@@ -237,6 +231,11 @@ private:
     // Whether the character's collider is in the view of the camera (of that view stamp).
     bool seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view,
               unsigned long long generation);
+    // The frame's work of a bar whose character only walked or stood since the bar's last frame,
+    // under the same frame's key and view, answered from what that frame left: the placement and
+    // frustum test followCharacter and seen give, reading the bar's first lines, the body and the
+    // collider alone. False, having done nothing, for anything else.
+    bool walkOn(Character& self, unsigned long long generation);
     void friendly();
     void enemy();
     void setFastFill(const std::string& sprite);
@@ -246,23 +245,18 @@ private:
     void playersRelation(CharacterVo& vo);
     void robotsRelation(CharacterVo& vo);
 
-    AnchorInputs anchorInputs(std::uint64_t view) const;
+    // The transform the anchor rides on now: the horse's while riding, else the character's.
+    const host::Transform& body() const;
     bool isRoot(const host::Transform& transform, unsigned long long generation);
     // The bar's parent transform, looked up again only once the hierarchy changed.
     const host::Transform* parentNow();
     // A change of what the anchor is worked out from, made through the bar: the next frame
     // places it anew.
     void markInputs() { placed_.known = false; }
-    // The parent's world stamp (0 for none), taken once a frame for all bars under it while the
-    // frame runs.
-    std::uint64_t parentWorldStamp(const host::Transform* parent);
-    // Places the bar over the anchor `at`, which the camera sees at `screen`, worked out from
-    // `inputs`.
+    // Places the bar over the anchor `at`, which the camera sees at `screen` under `view`,
+    // worked out from `body` at its stamp.
     void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
-                 const AnchorInputs& inputs);
-    // Notes where the bar now stands, for that camera (by id) and screen.
-    void notePlaced(long long camera, int width, int height, const glm::vec3& screen,
-                    const AnchorInputs& inputs);
+                 const host::Transform& body, std::uint64_t bodyStamp, std::uint64_t view);
     // Sets the bar's world position through its parent's world-to-local matrix, kept while the
     // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
     void moveTo(const glm::vec3& pos);

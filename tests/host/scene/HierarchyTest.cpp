@@ -440,3 +440,36 @@ TEST_F(SceneTest, TheHierarchyGenerationMovesWithEveryChangeOfAChildList) {
     parent.GetTransform().SetLocalPosition({1, 2, 3});
     EXPECT_EQ(host::HierarchyGeneration(), still) << "nothing in a child list changed";
 }
+
+// The turn stamp moves with a set rotation or scale and with a new parent, never with a move alone:
+// what a transform's box keeps of its turn may be kept while it stays.
+TEST_F(SceneTest, TheTurnStampMovesWithATurnAScaleOrAParentButNotWithAMove) {
+    auto& mount = host::GameObject::Create("mount");
+    auto& body = host::GameObject::Create("body");
+    host::Transform& at = body.GetTransform();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"local move", [&] { at.SetLocalPosition({1, 2, 3}); }, false},
+        {"world move", [&] { at.SetPosition({4, 0, 1}); }, false},
+        {"translate", [&] { at.Translate({0, 1, 0}); }, false},
+        {"rotation", [&] { at.SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0))); }, true},
+        {"euler angles", [&] { at.SetEulerAngles({0, 30, 0}); }, true},
+        {"look at", [&] { at.LookAt({10, 0, 10}); }, true},
+        {"scale", [&] { at.SetLocalScale({2, 2, 2}); }, true},
+        {"a parent, world place kept", [&] { body.SetParent(&mount, true); }, true},
+        {"no parent, local values kept", [&] { body.SetParent(nullptr, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t turn = at.TurnStamp();
+        const std::uint64_t change = at.ChangeStamp();
+        c.change();
+        EXPECT_GT(at.ChangeStamp(), change);
+        EXPECT_EQ(at.TurnStamp() != turn, c.turns);
+        EXPECT_LE(at.TurnStamp(), at.ChangeStamp());
+    }
+}

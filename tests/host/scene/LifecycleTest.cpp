@@ -247,3 +247,28 @@ TEST_F(SceneTest, AFrameStepCannotRunInsideAnother) {
     EXPECT_FALSE(engine.InFrame());
     EXPECT_EQ(engine.Time().frameCount, 1);
 }
+
+// Two handles tell that they were made for the same object, and a handle that it was made for an
+// object handed to it, without the lifeline; a handle made for another object, or for none, never.
+TEST_F(SceneTest, HandlesTellTheirObjectWithoutReadingItsLifeline) {
+    auto& first = host::GameObject::Create("first");
+    auto& second = host::GameObject::Create("second");
+    const host::Handle<host::GameObject> a(first);
+    const host::Handle<host::GameObject> alsoA(first);
+    const host::Handle<host::GameObject> b(second);
+    const host::Handle<host::GameObject> none;
+    EXPECT_TRUE(a.SameTarget(alsoA));
+    EXPECT_FALSE(a.SameTarget(b));
+    EXPECT_FALSE(none.SameTarget(none));
+    EXPECT_FALSE(a.SameTarget(none));
+    EXPECT_TRUE(a.Is(first));
+    EXPECT_FALSE(a.Is(second));
+    EXPECT_FALSE(none.Is(first));
+    // A handle kept past its object's end still names it, and no object made after.
+    host::Engine::Destroy(first);
+    Frame();
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(a.SameTarget(alsoA));
+    auto& third = host::GameObject::Create("third");
+    EXPECT_FALSE(a.Is(third));
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/records/NewMonsterPo.h"
+#include "host/physics/Colliders.h"
 #include "host/scene/Engine.h"
 #include "host/scene/LayoutInputs.h"
 #include "host/scene/Screen.h"
@@ -590,6 +591,17 @@ TEST_F(CharacterInfoBarFrameTest, TheFrustumTestsShortcutAnswersAsTheFullTestWha
          },
          6},
         {"shrinks back", [&](int i) { if (i == 0) body.SetLocalScale(glm::vec3(1)); }, 3},
+        {"stands just outside, then its collider widens into the view",
+         [&](int i) {
+             body.SetPosition(glm::vec3(edge + 0.3f + (i % 2 ? 1e-3f : 0.0f), 0, 0));
+             if (i == 3) dynamic_cast<host::CapsuleCollider&>(*npc.collider).radius = 2.0f;
+         },
+         6},
+        {"narrows back",
+         [&](int i) {
+             if (i == 0) dynamic_cast<host::CapsuleCollider&>(*npc.collider).radius = 0.5f;
+         },
+         3},
         {"jumps far into the view's middle and back out",
          [&](int i) { body.SetPosition(glm::vec3(i % 2 ? 0.0f : edge + 0.3f, 0, 0)); }, 4},
         {"jumps far out of the view", [&](int) { body.SetPosition(glm::vec3(-500, 0, 0)); }, 2},
@@ -603,6 +615,63 @@ TEST_F(CharacterInfoBarFrameTest, TheFrustumTestsShortcutAnswersAsTheFullTestWha
         }
         EXPECT_GT(flips, before) << "the case must change the answer";
     }
+}
+
+// The overlay camera the bars are mapped through changing (its size, then its place) places every
+// bar again in the next frame, though neither its head nor the world camera moved.
+TEST_F(CharacterInfoBarFrameTest, TheOverlayCameraChangingPlacesTheBarsAgain) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    Character& walker = Make(RoleType::NPC, {-4, 0, 2}, 21, "Smith");
+    CharacterInfoBar& bar = Settled(npc);
+    CharacterInfoBar& walking = Bar(walker);
+    host::Camera& overlay = *host::GameObject::Find("UI Camera")->GetComponent<host::Camera>();
+    const std::vector<std::function<void()>> changes = {
+        [&] { overlay.orthographicSize *= 1.5f; },
+        [&] { overlay.GetTransform().SetPosition(overlay.GetTransform().Position() + glm::vec3(40, -25, 0)); },
+    };
+    for (const auto& change : changes) {
+        walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 0));
+        Frames(1);
+        const glm::vec3 before = bar.GetTransform().LocalPosition();
+        change();
+        walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 0));
+        Frames(1);
+        EXPECT_NE(bar.GetTransform().LocalPosition(), before);
+        ExpectPlacedNow(npc, bar);
+        ExpectPlacedNow(walker, walking);
+    }
+}
+
+// A character finds its bar again when its bar's handle is given another bar or the bar's
+// component goes, and a bar that follows another character than the one whose frame runs it
+// follows its own.
+TEST_F(CharacterInfoBarFrameTest, ACharacterFindsTheBarItsHandleHoldsNowAndABarFollowsItsOwnCharacter) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    Character& smith = Make(RoleType::NPC, {-6, 0, 4}, 21, "Smith");
+    CharacterInfoBar& mine = Settled(npc);
+    CharacterInfoBar& theirs = Bar(smith);
+    ASSERT_EQ(npc.infoBar(), &mine);
+    const host::Handle<host::GameObject> own = npc.characterInfoBar;
+    npc.characterInfoBar = smith.characterInfoBar;
+    EXPECT_EQ(npc.infoBar(), &theirs);
+    npc.characterInfoBar = own;
+    EXPECT_EQ(npc.infoBar(), &mine);
+
+    // The elder's frame runs the bar, which follows the smith now.
+    mine.setCharacter(&smith);
+    Frames(1);
+    ExpectPlacedNow(smith, mine);
+    smith.Trans().Translate(glm::vec3(30 * kPixel, 0, 0));
+    Frames(1);
+    ExpectPlacedNow(smith, mine);
+    mine.setCharacter(&npc);
+    Frames(1);
+    ExpectPlacedNow(npc, mine);
+
+    host::Engine::Destroy(mine);
+    Frames(1);
+    EXPECT_EQ(npc.infoBar(), nullptr);
+    EXPECT_EQ(smith.infoBar(), &theirs);
 }
 
 // What the anchor is worked out from, set through the bar, reaches the bar in the next frame
