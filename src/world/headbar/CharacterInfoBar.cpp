@@ -669,13 +669,13 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, uns
     return host::Bounds{last.fromAt + position, last.carriedSize};
 }
 
-inline bool CharacterInfoBar::walkOn(Character& self, unsigned long long generation) {
+inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera, unsigned long long generation) {
     const FrameView& frame = *following;
     Placement& placed = placed_;
     Sighting& sighted = sighted_;
     host::Transform& me = GetTransform();
     const host::Transform& body = self.Trans();
-    if (!frame.ownTest || !isShowName_ || !placed.known || !placed.throughPlacing || !placed.rootBody ||
+    if (!isShowName_ || !placed.known || !placed.throughPlacing || !placed.rootBody ||
         placed.key != frame.key || placed.view != frame.view || placed.body != &body ||
         placed.barStamp != me.ChangeStamp() || (player_ && player_->isRidingHorse && player_->horse))
         return false;
@@ -698,8 +698,11 @@ inline bool CharacterInfoBar::walkOn(Character& self, unsigned long long generat
             placed.barStamp = me.ChangeStamp();
         }
         const host::Bounds box{sighted.fromAt + stands, sighted.carriedSize};
-        const glm::vec3 moved = glm::abs(box.center - sighted.center);
-        if (!(sighted.margin > 0 && box.size == sighted.size && moved.x + moved.y + moved.z < sighted.margin)) {
+        if (!frame.ownTest) {
+            seen_ = WorldCameraSeams::Instance().IsVisible(box, camera);
+        } else if (const glm::vec3 moved = glm::abs(box.center - sighted.center);
+                   !(sighted.margin > 0 && box.size == sighted.size &&
+                     moved.x + moved.y + moved.z < sighted.margin)) {
             seen_ = frame.projection.frustum.MaySee(box, sighted.margin);
             sighted.center = box.center;
             sighted.size = box.size;
@@ -751,7 +754,7 @@ void CharacterInfoBar::frameWork(Character* self) {
             const int status = self->fms ? self->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
                 followCharacter(*self, camera, view, generation);
-        } else if (!camera || !walkOn(*self, generation)) {
+        } else if (!camera || !walkOn(*self, *camera, generation)) {
             followCharacter(*self, camera, view, generation);
             const host::Collider* collider = isShowName_ && camera ? self->collider.Get() : nullptr;
             if (collider) {

@@ -234,8 +234,9 @@ private:
     // The frame's work of a bar whose character only walked or stood since the bar's last frame,
     // under the same frame's key and view, answered from what that frame left: the placement and
     // frustum test followCharacter and seen give, reading the bar's first lines, the body and the
-    // collider alone. False, having done nothing, for anything else.
-    bool walkOn(Character& self, unsigned long long generation);
+    // collider alone (and the camera controller's test, when it decides). False, having done
+    // nothing, for anything else.
+    bool walkOn(Character& self, const host::Camera& camera, unsigned long long generation);
     void friendly();
     void enemy();
     void setFastFill(const std::string& sprite);

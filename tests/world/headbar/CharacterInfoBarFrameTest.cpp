@@ -452,6 +452,25 @@ TEST_F(CharacterInfoBarFrameTest, TheCameraControllersCameraAndFrustumTestDecide
     Frames(1);
     EXPECT_GT(asked, 0);
     EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
+
+    // While it decides, the bar of a character that walks asks it at every step, and follows.
+    seams.Set(WorldCameraSeams::Instance().isVisible, [&asked](const host::Bounds& box, const host::Camera&) {
+        ++asked;
+        return box.center.x < 3;
+    });
+    int shown = 0;
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        npc.Trans().Translate(glm::vec3(0.5f, 0, 0));
+        const int before = asked;
+        Frames(1);
+        EXPECT_EQ(asked, before + 1);
+        EXPECT_EQ(npc.characterInfoBar->ActiveSelf(), npc.collider->GetBounds().center.x < 3);
+        shown += npc.characterInfoBar->ActiveSelf() ? 1 : 0;
+        ExpectPlacedNow(npc, bar);
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 6);
 }
 
 // A drain left under a hidden hp bar is not looked at while the bar's layout stamp stands; the hp
