@@ -86,15 +86,16 @@ public:
         return static_cast<const void*>(Get()) == static_cast<const void*>(other.Get());
     }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    // Whether both handles were made for the same object, gone or not, told without reading
-    // either's lifeline: a holder that knows the object is alive another way reads no more.
-    template <class U>
-    bool SameTarget(const Handle<U>& other) const {
-        return lifeline_ && lifeline_ == other.lifeline_;
-    }
+    // The object this handle was made for, as an address that every handle made for it shares
+    // and no other live object's handle has (nullptr for none); once the object and its handles
+    // are gone, a later object may take it. What a holder compares while it knows the object alive
+    // another way, without reading the lifeline.
+    const void* Target() const { return lifeline_.get(); }
     // Whether this handle was made for `object`, which the caller knows to be alive (it is running
     // in it, say): told without reading the lifeline.
-    bool Is(const T& object) const { return lifeline_ && lifeline_ == static_cast<const Object&>(object).lifeline_; }
+    bool Is(const T& object) const {
+        return lifeline_ && lifeline_ == static_cast<const Object&>(object).lifeline_;
+    }
 
 private:
     template <class U>

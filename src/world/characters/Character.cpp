@@ -174,16 +174,17 @@ void Character::Update() {
 
 CharacterInfoBar* Character::infoBar() const {
     // Looked up again only when the bar's object or its component changed: every frame asks. A
-    // live component's object is live, so while the handle is the one the component was found
-    // through, the component tells that the object is there too.
+    // live component's object is live, so while the handle holds the target the component was
+    // found through, the component tells that the object is there too (and that no later object
+    // took its target).
     if (CharacterInfoBar* found = infoBarFound_.Get();
-        found && infoBarFoundOn_.SameTarget(characterInfoBar) && !found->DestroyDelivered())
+        found && infoBarFoundOn_ == characterInfoBar.Target() && !found->DestroyDelivered())
         return found;
     host::GameObject* object = characterInfoBar.Get();
     if (!object) return nullptr;
     CharacterInfoBar* found = object->GetComponent<CharacterInfoBar>();
     infoBarFound_ = found;
-    infoBarFoundOn_ = found ? characterInfoBar : nullptr;
+    infoBarFoundOn_ = found ? characterInfoBar.Target() : nullptr;
     return found;
 }
 

@@ -40,6 +40,15 @@ public:
     ~Character() override;
 
     std::shared_ptr<CharacterVo> characterVo;
+    host::Handle<host::GameObject> characterInfoBar;
+
+private:
+    // The head bar's component as last found, with the target of the handle it was found through
+    // (Handle::Target): beside the handle and the fields every frame reads, as it reads them too.
+    mutable host::Handle<CharacterInfoBar> infoBarFound_;
+    mutable const void* infoBarFoundOn_ = nullptr;
+
+public:
     bool isInit = false;
     bool visibel = true;
     bool posInvalid = false;
@@ -70,15 +79,6 @@ public:
     bool isNavOut = false;
     std::optional<std::vector<glm::vec3>> path;
     glm::vec3 nextPos{0, 0, 0};
-    host::Handle<host::GameObject> characterInfoBar;
-
-private:
-    // The head bar's component as last found, with the handle of the object it was found on:
-    // beside the handle, as every frame reads them with it.
-    mutable host::Handle<CharacterInfoBar> infoBarFound_;
-    mutable host::Handle<host::GameObject> infoBarFoundOn_;
-
-public:
     host::Handle<host::GameObject> dustEffect;
     host::Handle<host::GameObject> shadow;
     // The battle entity action combat hangs on the object; none while combat is absent.

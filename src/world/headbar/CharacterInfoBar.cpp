@@ -279,7 +279,8 @@ struct FrameView {
     // The parent taken in an earlier frame, let go when it is gone or it or its chain moved.
     void CheckParent() {
         if (!parent) return;
-        if (parentObject.Get() && parent->ChangeStamp() == parentStamp && parent->WorldChangeStamp() == parentWorld)
+        if (parentObject.Get() && parent->ChangeStamp() == parentStamp &&
+            parent->WorldChangeStamp() == parentWorld)
             return;
         parent = nullptr;
         parentObject.Reset();
@@ -437,7 +438,8 @@ void CharacterInfoBar::init() {
     if (self->meshRendere) {
         modelHeight = self->meshRendere->GetBounds().size.y;
     } else {
-        for (host::MeshRenderer* mesh : self->GetGameObject().GetComponentsInChildren<host::MeshRenderer>(true))
+        for (host::MeshRenderer* mesh :
+             self->GetGameObject().GetComponentsInChildren<host::MeshRenderer>(true))
             modelHeight = std::max(modelHeight, mesh->GetBounds().size.y);
     }
     CharacterVo* vo = record();
@@ -620,12 +622,12 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     // changed.
     Sighting& last = sighted_;
     const bool same = last.known && last.collider == &collider && last.key == frame->key && last.view == view;
-    if (same && last.at == &at && last.atStamp == atStamp && last.shape == shape) return seen_;
+    if (same && sightedAt_ == &at && sightedAtStamp_ == atStamp && last.shape == shape) return seen_;
     const host::Bounds box = carriedBounds(collider, generation);
     last.known = true;
     last.collider = &collider;
-    last.at = &at;
-    last.atStamp = atStamp;
+    sightedAt_ = &at;
+    sightedAtStamp_ = atStamp;
     last.shape = shape;
     last.key = frame->key;
     last.view = view;
@@ -657,8 +659,8 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, uns
     // where the transform stands: with the turn, the scale and the shape the same, only the move
     // differs. The box was carried for the collider, transform and shape the last test took.
     const glm::vec3& position = at.LocalPosition();
-    if (!last.carried || last.collider != &collider || last.at != &at || last.shape != collider.ShapeStamp() ||
-        last.turn != at.TurnStamp()) {
+    if (!last.carried || last.collider != &collider || sightedAt_ != &at ||
+        last.shape != collider.ShapeStamp() || last.turn != at.TurnStamp()) {
         const host::Bounds box = collider.GetBounds();
         last.carried = true;
         last.turn = at.TurnStamp();
@@ -669,7 +671,8 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, uns
     return host::Bounds{last.fromAt + position, last.carriedSize};
 }
 
-inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera, unsigned long long generation) {
+inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera,
+                                     unsigned long long generation) {
     const FrameView& frame = *following;
     Placement& placed = placed_;
     Sighting& sighted = sighted_;
@@ -680,8 +683,8 @@ inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera
         placed.barStamp != me.ChangeStamp() || (player_ && player_->isRidingHorse && player_->horse))
         return false;
     const host::Collider* collider = self.collider.Get();
-    if (!collider || !sighted.known || !sighted.carried || sighted.key != frame.key || sighted.view != frame.view ||
-        sighted.collider != collider || &collider->GetTransform() != &body ||
+    if (!collider || !sighted.known || !sighted.carried || sighted.key != frame.key ||
+        sighted.view != frame.view || sighted.collider != collider || &collider->GetTransform() != &body ||
         sighted.shape != collider->ShapeStamp() || sighted.turn != body.TurnStamp())
         return false;
     // As followCharacter, seen and carriedBounds would take it: a root body that only moved, its

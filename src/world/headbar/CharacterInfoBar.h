@@ -95,11 +95,12 @@ private:
         std::uint64_t view = 0;
     };
 
-    // The last frustum test: the frame's key and the view it was made under, and the collider and
-    // what its world box came from (its answer is seen_). The box's centre and size at the last
-    // full test, and how far (the sum of the centre's moves along the three axes) a box of that
-    // size may move from there with the same answer: a walking crowd tests its boxes against the
-    // planes again only once one has gone that far (nothing while `margin` is not positive).
+    // The last frustum test: the frame's key and the view it was made under, and the collider (its
+    // answer is seen_; the transform its box came from lies further down, with what the frame
+    // reads less). The box's centre and size at the last full test, and how far (the sum of the
+    // centre's moves along the three axes) a box of that size may move from there with the same
+    // answer: a walking crowd tests its boxes against the planes again only once one has gone
+    // that far (nothing while `margin` is not positive).
     //
     // With `carried`, the collider's world box less where its root transform stands, kept while
     // the box can only have moved with that transform: the collider sits on a root transform
@@ -118,9 +119,6 @@ private:
         glm::vec3 center{0, 0, 0};
         glm::vec3 size{0, 0, 0};
         float margin = 0;
-        // Read by seen alone: the walking road leaves them, and seen then works the box out once.
-        const host::Transform* at = nullptr;
-        std::uint64_t atStamp = 0;
     };
 
     Placement placed_;
@@ -133,6 +131,10 @@ private:
     // Its frame question reads its first fields only.
     HeadBarRows rows_;
 
+    // The transform the last test's box came from, at its stamp then, read by seen alone: the
+    // walking road leaves them, and seen then works the box out once.
+    const host::Transform* sightedAt_ = nullptr;
+    std::uint64_t sightedAtStamp_ = 0;
     // Read only when the anchor's inputs change.
     glm::vec3 offsetHorse_{0, 0, 0};
     glm::vec3 horseNameHeight_{0, 0, 0};

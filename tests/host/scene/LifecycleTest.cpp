@@ -248,8 +248,8 @@ TEST_F(SceneTest, AFrameStepCannotRunInsideAnother) {
     EXPECT_EQ(engine.Time().frameCount, 1);
 }
 
-// Two handles tell that they were made for the same object, and a handle that it was made for an
-// object handed to it, without the lifeline; a handle made for another object, or for none, never.
+// Handles made for one object share its target, and a handle tells that it was made for an object
+// handed to it, without the lifeline; a handle made for another object, or for none, never.
 TEST_F(SceneTest, HandlesTellTheirObjectWithoutReadingItsLifeline) {
     auto& first = host::GameObject::Create("first");
     auto& second = host::GameObject::Create("second");
@@ -257,18 +257,20 @@ TEST_F(SceneTest, HandlesTellTheirObjectWithoutReadingItsLifeline) {
     const host::Handle<host::GameObject> alsoA(first);
     const host::Handle<host::GameObject> b(second);
     const host::Handle<host::GameObject> none;
-    EXPECT_TRUE(a.SameTarget(alsoA));
-    EXPECT_FALSE(a.SameTarget(b));
-    EXPECT_FALSE(none.SameTarget(none));
-    EXPECT_FALSE(a.SameTarget(none));
+    EXPECT_EQ(a.Target(), alsoA.Target());
+    EXPECT_NE(a.Target(), b.Target());
+    EXPECT_EQ(none.Target(), nullptr);
+    EXPECT_NE(a.Target(), nullptr);
     EXPECT_TRUE(a.Is(first));
     EXPECT_FALSE(a.Is(second));
     EXPECT_FALSE(none.Is(first));
-    // A handle kept past its object's end still names it, and no object made after.
+    // A handle kept past its object's end still holds its target, which no object made while it
+    // is held takes.
     host::Engine::Destroy(first);
     Frame();
     EXPECT_FALSE(a);
-    EXPECT_TRUE(a.SameTarget(alsoA));
+    EXPECT_EQ(a.Target(), alsoA.Target());
     auto& third = host::GameObject::Create("third");
     EXPECT_FALSE(a.Is(third));
+    EXPECT_NE(host::Handle<host::GameObject>(third).Target(), a.Target());
 }

@@ -609,7 +609,11 @@ TEST_F(CharacterInfoBarFrameTest, TheFrustumTestsShortcutAnswersAsTheFullTestWha
              if (i == 3) body.SetLocalScale(glm::vec3(4));
          },
          6},
-        {"shrinks back", [&](int i) { if (i == 0) body.SetLocalScale(glm::vec3(1)); }, 3},
+        {"shrinks back",
+         [&](int i) {
+             if (i == 0) body.SetLocalScale(glm::vec3(1));
+         },
+         3},
         {"stands just outside, then its collider widens into the view",
          [&](int i) {
              body.SetPosition(glm::vec3(edge + 0.3f + (i % 2 ? 1e-3f : 0.0f), 0, 0));
@@ -646,7 +650,9 @@ TEST_F(CharacterInfoBarFrameTest, TheOverlayCameraChangingPlacesTheBarsAgain) {
     host::Camera& overlay = *host::GameObject::Find("UI Camera")->GetComponent<host::Camera>();
     const std::vector<std::function<void()>> changes = {
         [&] { overlay.orthographicSize *= 1.5f; },
-        [&] { overlay.GetTransform().SetPosition(overlay.GetTransform().Position() + glm::vec3(40, -25, 0)); },
+        [&] {
+            overlay.GetTransform().SetPosition(overlay.GetTransform().Position() + glm::vec3(40, -25, 0));
+        },
     };
     for (const auto& change : changes) {
         walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 0));
