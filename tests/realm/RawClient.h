@@ -18,8 +18,12 @@ namespace test {
 
 // A client of the game server written against the bytes, without the client's network code. A
 // read that waits for an answer that never comes ends after a generous deadline (the socket is shut
-// down), so a missing answer fails the test instead of hanging it.
+// down), so a missing answer fails the test instead of hanging it. The deadline counts from the
+// connection, and a test on a loaded machine may hold one for minutes: it ends within the suite's
+// five minutes a test, not before.
 struct RawGameClient {
+    static constexpr auto kLife = std::chrono::seconds(240);
+
     std::shared_ptr<host::TcpSocket> socket = std::make_shared<host::TcpSocket>();
     std::mutex mutex;
     std::condition_variable done;
@@ -32,7 +36,7 @@ struct RawGameClient {
         EXPECT_TRUE(socket->Connect(addresses.at(0), std::chrono::seconds(10), error)) << error;
         watchdog = std::thread([this] {
             std::unique_lock lock(mutex);
-            if (!done.wait_for(lock, std::chrono::seconds(60), [this] { return finished; }))
+            if (!done.wait_for(lock, kLife, [this] { return finished; }))
                 socket->Shutdown();
         });
     }

@@ -134,7 +134,7 @@ protected:
 TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     EnterTheWorld();
     ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
-    // A's raw connection lives a minute at most: it enters once B is in the world.
+    // A's raw connection lives a few minutes at most: it enters once B is in the world.
     CaptainEnters();
     ASSERT_TRUE(FramesUntil([] { return InWorld(kHeroA) != nullptr; })) << Dump(&WorldDump::Write);
 
