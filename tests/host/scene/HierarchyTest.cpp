@@ -452,41 +452,19 @@ TEST_F(SceneTest, TheTurnStampMovesWithATurnAScaleOrAParentButNotWithAMove) {
         std::function<void()> change;
         bool turns;
     };
+    // clang-format off
     const Case cases[] = {
-        {"local move",
-         [&] {
-             at.SetLocalPosition({1, 2, 3});
-         },
-         false},
-        {"world move",
-         [&] {
-             at.SetPosition({4, 0, 1});
-         },
-         false},
-        {"translate",
-         [&] {
-             at.Translate({0, 1, 0});
-         },
-         false},
+        {"local move", [&] { at.SetLocalPosition({1, 2, 3}); }, false},
+        {"world move", [&] { at.SetPosition({4, 0, 1}); }, false},
+        {"translate", [&] { at.Translate({0, 1, 0}); }, false},
         {"rotation", [&] { at.SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0))); }, true},
-        {"euler angles",
-         [&] {
-             at.SetEulerAngles({0, 30, 0});
-         },
-         true},
-        {"look at",
-         [&] {
-             at.LookAt({10, 0, 10});
-         },
-         true},
-        {"scale",
-         [&] {
-             at.SetLocalScale({2, 2, 2});
-         },
-         true},
+        {"euler angles", [&] { at.SetEulerAngles({0, 30, 0}); }, true},
+        {"look at", [&] { at.LookAt({10, 0, 10}); }, true},
+        {"scale", [&] { at.SetLocalScale({2, 2, 2}); }, true},
         {"a parent, world place kept", [&] { body.SetParent(&mount, true); }, true},
         {"no parent, local values kept", [&] { body.SetParent(nullptr, false); }, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::uint64_t turn = at.TurnStamp();
