@@ -622,12 +622,12 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     // changed.
     Sighting& last = sighted_;
     const bool same = last.known && last.collider == &collider && last.key == frame->key && last.view == view;
-    if (same && sightedAt_ == &at && sightedAtStamp_ == atStamp && last.shape == shape) return seen_;
+    if (same && sightedAt_ == &at && last.atStamp == atStamp && last.shape == shape) return seen_;
     const host::Bounds box = carriedBounds(collider, generation);
     last.known = true;
     last.collider = &collider;
     sightedAt_ = &at;
-    sightedAtStamp_ = atStamp;
+    last.atStamp = atStamp;
     last.shape = shape;
     last.key = frame->key;
     last.view = view;
@@ -682,10 +682,13 @@ inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera
         placed.key != frame.key || placed.view != frame.view || placed.body != &body ||
         placed.barStamp != me.ChangeStamp() || (player_ && player_->isRidingHorse && player_->horse))
         return false;
+    // The last test must hold for the body as last placed: a frame that placed the bar without
+    // testing it (its name hidden, or its character the hero) left the test behind.
     const host::Collider* collider = self.collider.Get();
     if (!collider || !sighted.known || !sighted.carried || sighted.key != frame.key ||
-        sighted.view != frame.view || sighted.collider != collider || &collider->GetTransform() != &body ||
-        sighted.shape != collider->ShapeStamp() || sighted.turn != body.TurnStamp())
+        sighted.view != frame.view || sighted.atStamp != placed.bodyStamp || sighted.collider != collider ||
+        &collider->GetTransform() != &body || sighted.shape != collider->ShapeStamp() ||
+        sighted.turn != body.TurnStamp())
         return false;
     // As followCharacter, seen and carriedBounds would take it: a root body that only moved, its
     // collider's box carried along.
@@ -693,6 +696,7 @@ inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera
     if (stamp != placed.bodyStamp) {
         if (!isRoot(body, generation)) return false;
         placed.bodyStamp = stamp;
+        sighted.atStamp = stamp;
         const glm::vec3& stands = body.LocalPosition();
         const glm::vec3 screen = frame.projection.ToScreen(stands + offset_);
         if (std::abs(screen.x - placed.screen.x) >= 1 || std::abs(screen.y - placed.screen.y) >= 1) {

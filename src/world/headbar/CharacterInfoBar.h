@@ -112,6 +112,8 @@ private:
         std::uint64_t key = 0;
         std::uint64_t view = 0;
         const host::Collider* collider = nullptr;
+        // The change stamp of the transform the box came from: the answer holds for its place then.
+        std::uint64_t atStamp = 0;
         std::uint64_t shape = 0;
         std::uint64_t turn = 0;
         glm::vec3 fromAt{0, 0, 0};
@@ -131,10 +133,9 @@ private:
     // Its frame question reads its first fields only.
     HeadBarRows rows_;
 
-    // The transform the last test's box came from, at its stamp then, read by seen alone: the
-    // walking road leaves them, and seen then works the box out once.
+    // The transform the last test's box came from, read by seen alone (the walking road takes the
+    // collider's own).
     const host::Transform* sightedAt_ = nullptr;
-    std::uint64_t sightedAtStamp_ = 0;
     // Read only when the anchor's inputs change.
     glm::vec3 offsetHorse_{0, 0, 0};
     glm::vec3 horseNameHeight_{0, 0, 0};

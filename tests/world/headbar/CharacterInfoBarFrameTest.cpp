@@ -640,6 +640,33 @@ TEST_F(CharacterInfoBarFrameTest, TheFrustumTestsShortcutAnswersAsTheFullTestWha
     }
 }
 
+// A bar that went without its frustum test for a while (its name hidden, or while its character was
+// the hero) tests again where its character stands now, though it stands still since.
+TEST_F(CharacterInfoBarFrameTest, ABarThatWentUntestedTestsWhereItsCharacterStandsNow) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    CharacterInfoBar& bar = Settled(npc);
+    ASSERT_TRUE(npc.characterInfoBar->ActiveSelf());
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> untested = {
+        {"name hidden", [&](bool off) { bar.showOrHideTxtName(!off); }},
+        {"the hero", [&](bool off) { SceneController::curUid = off ? npc.characterVo->id : kHeroId; }},
+    };
+    for (const auto& [name, untest] : untested) {
+        SCOPED_TRACE(name);
+        untest(true);
+        npc.Trans().SetPosition(glm::vec3(-500, 0, 1));
+        Frames(2);
+        untest(false);
+        Frames(1);
+        EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
+        untest(true);
+        npc.Trans().SetPosition(glm::vec3(1, 0, 1));
+        Frames(2);
+        untest(false);
+        Frames(1);
+        EXPECT_TRUE(npc.characterInfoBar->ActiveSelf());
+    }
+}
+
 // The overlay camera the bars are mapped through changing (its size, then its place) places every
 // bar again in the next frame, though neither its head nor the world camera moved.
 TEST_F(CharacterInfoBarFrameTest, TheOverlayCameraChangingPlacesTheBarsAgain) {
