@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
