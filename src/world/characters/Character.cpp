@@ -173,6 +173,8 @@ void Character::Update() {
 }
 
 CharacterInfoBar* Character::infoBar() const {
+    // Most characters of a crowd may have no bar at all: an empty handle is told by its target.
+    if (!characterInfoBar.Target()) return nullptr;
     // Looked up again only when the bar's object or its component changed: every frame asks. A
     // live component's object is live, so while the handle holds the target the component was
     // found through, the component tells that the object is there too (and that no later object
