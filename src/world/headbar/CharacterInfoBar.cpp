@@ -630,21 +630,27 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     last.shape = shape;
     last.key = frame->key;
     last.view = view;
-    if (frame->ownTest) {
-        // Under the same planes, a box of the same size that moved less than the margin from
-        // where it was last tested in full gets the same answer.
-        if (same && last.margin > 0 && box.size == last.size) {
-            const glm::vec3 moved = glm::abs(box.center - last.center);
-            if (moved.x + moved.y + moved.z < last.margin) return seen_;
-        }
-        seen_ = frame->projection.frustum.MaySee(box, last.margin);
-        last.center = box.center;
-        last.size = box.size;
-        return seen_;
-    }
-    last.margin = 0;
-    seen_ = WorldCameraSeams::Instance().IsVisible(box, camera);
+    sight(box, same, camera);
     return seen_;
+}
+
+inline void CharacterInfoBar::sight(const host::Bounds& box, bool same, const host::Camera& camera) {
+    const FrameView& frame = *following;
+    Sighting& last = sighted_;
+    if (!frame.ownTest) {
+        last.margin = 0;
+        seen_ = WorldCameraSeams::Instance().IsVisible(box, camera);
+        return;
+    }
+    // Under the same planes, a box of the same size that moved less than the margin from where it
+    // was last tested in full gets the same answer.
+    if (same && last.margin > 0 && box.size == last.size) {
+        const glm::vec3 moved = glm::abs(box.center - last.center);
+        if (moved.x + moved.y + moved.z < last.margin) return;
+    }
+    seen_ = frame.projection.frustum.MaySee(box, last.margin);
+    last.center = box.center;
+    last.size = box.size;
 }
 
 host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, unsigned long long generation) {
@@ -703,16 +709,7 @@ inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera
             placed.screen = glm::vec2(screen.x, screen.y);
             placed.barStamp = me.ChangeStamp();
         }
-        const host::Bounds box{sighted.fromAt + stands, sighted.carriedSize};
-        if (!frame.ownTest) {
-            seen_ = WorldCameraSeams::Instance().IsVisible(box, camera);
-        } else if (const glm::vec3 moved = glm::abs(box.center - sighted.center);
-                   !(sighted.margin > 0 && box.size == sighted.size &&
-                     moved.x + moved.y + moved.z < sighted.margin)) {
-            seen_ = frame.projection.frustum.MaySee(box, sighted.margin);
-            sighted.center = box.center;
-            sighted.size = box.size;
-        }
+        sight(host::Bounds{sighted.fromAt + stands, sighted.carriedSize}, true, camera);
     }
     host::GameObject& object = GetGameObject();
     if (object.ActiveSelf() != seen_) object.SetActive(seen_);

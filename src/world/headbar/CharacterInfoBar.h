@@ -234,6 +234,10 @@ private:
     // Whether the character's collider is in the view of the camera (of that view stamp).
     bool seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view,
               unsigned long long generation);
+    // The frustum answer (seen_) for the collider's box now: kept while a box of the last full
+    // test's size moved less than its margin from there under the same planes (`same`), else the
+    // planes tested again; while the camera controller's test decides, that test at every ask.
+    void sight(const host::Bounds& box, bool same, const host::Camera& camera);
     // The frame's work of a bar whose character only walked or stood since the bar's last frame,
     // under the same frame's key and view, answered from what that frame left: the placement and
     // frustum test followCharacter and seen give, reading the bar's first lines, the body and the
