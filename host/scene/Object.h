@@ -96,6 +96,8 @@ public:
     bool Is(const T& object) const {
         return lifeline_ && lifeline_ == static_cast<const Object&>(object).lifeline_;
     }
+    // The target every handle made for `object` has (Target), told without reading the lifeline.
+    static const void* TargetOf(const T& object) { return static_cast<const Object&>(object).lifeline_.get(); }
 
 private:
     template <class U>

@@ -51,6 +51,7 @@
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 #include "world/headbar/HeadBarSeams.h"
+#include "world/headbar/HeadBarWalk.h"
 #include "world/headbar/HurtNumberMgr.h"
 #include "world/movement/AutoFindVo.h"
 #include "world/movement/MovableComp.h"
@@ -160,16 +161,22 @@ void Character::Update() {
         aiTime = Now();
         aiFms->update();
     }
-    CharacterInfoBar* bar = infoBar();
-    if (bar && characterVo && characterVo->type == RoleType::MONSTER && hurtTime != 0 && bar->hpBarShown()) {
+    if (characterVo && characterVo->type == RoleType::MONSTER && hurtTime != 0) {
         // Ordinary monsters show their bar only while they are being hit.
-        const NewMonsterPo* row = MonsterRowOf(characterVo->monsterTemplateId);
+        CharacterInfoBar* bar = infoBar();
+        const NewMonsterPo* row = bar && bar->hpBarShown() ? MonsterRowOf(characterVo->monsterTemplateId) : nullptr;
         if (row && row->subType == RoleType::MONSTER_ORDINARY && Now() - hurtTime > 5) {
             hurtTime = 0;
             bar->setHpBarIsShow(false);
         }
     }
-    if (bar && visibel) bar->update(*this);
+    if (!visibel) return;
+    // A bar whose last frame left it nothing but a walk to follow takes the step from its record,
+    // without being read: a walking crowd's frame reads its records one after the other.
+    if (HeadBarWalk* walk = infoBarWalk_;
+        walk && walk->owner == characterInfoBar.Target() && CharacterInfoBar::walkFrom(*walk, *this))
+        return;
+    if (CharacterInfoBar* bar = infoBar()) bar->update(*this);
 }
 
 CharacterInfoBar* Character::infoBar() const {
@@ -187,6 +194,7 @@ CharacterInfoBar* Character::infoBar() const {
     CharacterInfoBar* found = object->GetComponent<CharacterInfoBar>();
     infoBarFound_ = found;
     infoBarFoundOn_ = found ? characterInfoBar.Target() : nullptr;
+    infoBarWalk_ = found ? &found->walk() : nullptr;
     return found;
 }
 

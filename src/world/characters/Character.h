@@ -29,6 +29,7 @@ class Transform;
 }  // namespace host
 class MovableComp;
 class CharacterInfoBar;
+struct HeadBarWalk;
 class MotionGhostEffect;
 
 // The component every world character carries: it joins the entity record to the loaded model and
@@ -47,6 +48,8 @@ private:
     // (Handle::Target): beside the handle and the fields every frame reads, as it reads them too.
     mutable host::Handle<CharacterInfoBar> infoBarFound_;
     mutable const void* infoBarFoundOn_ = nullptr;
+    // The bar's record (never freed), trusted while it names the handle's target as its bar.
+    mutable HeadBarWalk* infoBarWalk_ = nullptr;
 
 public:
     bool isInit = false;

@@ -44,6 +44,7 @@
 #include "world/characters/RoleType.h"
 #include "world/headbar/GradientAssembly.h"
 #include "world/headbar/HeadBarSeams.h"
+#include "world/headbar/HeadBarWalk.h"
 #include "world/headbar/HpFraction.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
@@ -337,6 +338,68 @@ struct Following {
     Following& operator=(const Following&) = delete;
 };
 
+// Whether a bar placed at the screen point `from` is to be placed again at `screen`: measured from
+// where the bar was placed, not from the last frame, so that a slow drift still moves the bar once it
+// adds up to a pixel.
+bool MovedOnScreen(const glm::vec3& screen, const glm::vec2& from) {
+    return std::abs(screen.x - from.x) >= 1 || std::abs(screen.y - from.y) >= 1;
+}
+
+// The frustum answer for `box` under the frame's camera, given the last full test's box and margin
+// (taken anew when it tests in full) and its answer `seen`. Under the same planes (`same`), a box of
+// the same size that moved less than the margin from where it was last tested in full gets the
+// same answer; while the camera controller's test decides, that test at every ask.
+bool Sight(const FrameView& frame, const host::Camera& camera, const host::Bounds& box, bool same,
+           glm::vec3& center, glm::vec3& size, float& margin, bool seen) {
+    if (!frame.ownTest) {
+        margin = 0;
+        return WorldCameraSeams::Instance().IsVisible(box, camera);
+    }
+    if (same && margin > 0 && box.size == size) {
+        const glm::vec3 moved = glm::abs(box.center - center);
+        if (moved.x + moved.y + moved.z < margin) return seen;
+    }
+    center = box.center;
+    size = box.size;
+    return frame.projection.frustum.MaySee(box, margin);
+}
+
+// A walking character's step of its bar, taken from the bar's record (CharacterInfoBar::walkFrom):
+// false, having done nothing, when the record does not hold for the frame, the bar or the
+// character as they are.
+bool StepOn(HeadBarWalk& walk, Character& self, const FrameView& frame) {
+    if (walk.key != frame.key || walk.view != frame.view) return false;
+    const host::Camera* camera = frame.camera.Get();
+    host::Transform& me = *walk.bar;
+    const host::Transform& body = self.Trans();
+    if (!camera || walk.body != &body || walk.barStamp != me.ChangeStamp() || walk.layoutStamp != me.LayoutStamp() ||
+        walk.generation != host::HierarchyGeneration() || walk.screenWidth != host::Screen::width() ||
+        walk.screenHeight != host::Screen::height() || self.isHero() ||
+        (walk.rider && walk.rider->isRidingHorse && walk.rider->horse))
+        return false;
+    const host::Collider* collider = self.collider.Get();
+    if (!collider || collider != walk.collider || collider->ShapeStamp() != walk.shape || body.TurnStamp() != walk.turn)
+        return false;
+    // As followCharacter, seen and carriedBounds would take it: a root body that only moved, its
+    // collider's box carried along (the generation tells the body is a root still).
+    const std::uint64_t stamp = body.ChangeStamp();
+    if (stamp != walk.bodyStamp) {
+        walk.bodyStamp = stamp;
+        walk.ahead = true;
+        const glm::vec3& stands = body.LocalPosition();
+        const glm::vec3 screen = frame.projection.ToScreen(stands + walk.offset);
+        if (MovedOnScreen(screen, walk.screen)) {
+            me.SetLocalPosition(frame.placing.At(screen));
+            walk.screen = glm::vec2(screen.x, screen.y);
+            walk.barStamp = me.ChangeStamp();
+        }
+        walk.seen = Sight(frame, *camera, host::Bounds{walk.fromAt + stands, walk.carriedSize}, true, walk.center,
+                          walk.size, walk.margin, walk.seen);
+    }
+    if (walk.object->ActiveSelf() != walk.seen) walk.object->SetActive(walk.seen);
+    return true;
+}
+
 bool FromPlayer(int type) {
     return type == RoleType::PLAYER || type == RoleType::ROBOT || type == RoleType::MIRROR;
 }
@@ -410,6 +473,10 @@ void CharacterInfoBar::Start() {
     if (self && self->fms && self->fms->currentStatus() == CharacterStatusType::DIE) setHpBarIsShow(false);
 }
 
+CharacterInfoBar::CharacterInfoBar() : walk_(&HeadBarWalk::Take()) {}
+
+CharacterInfoBar::~CharacterInfoBar() { HeadBarWalk::Give(*walk_); }
+
 void CharacterInfoBar::OnDestroy() {
     if (timer) TimerController::getInstance().deleteTimer(timer);
     timer.reset();
@@ -421,6 +488,7 @@ CharacterVo* CharacterInfoBar::record() const {
 }
 
 void CharacterInfoBar::setCharacter(Character* character) {
+    settle();
     character_ = character;
     // The cast is made once per character: a bar follows one character for most of its life.
     player_ = dynamic_cast<Player*>(character);
@@ -475,6 +543,7 @@ const host::Transform& CharacterInfoBar::body() const {
 }
 
 void CharacterInfoBar::updateBarPos() {
+    settle();
     if (!character()) return;
     const glm::vec3 at = anchor();
     const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
@@ -635,22 +704,8 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
 }
 
 inline void CharacterInfoBar::sight(const host::Bounds& box, bool same, const host::Camera& camera) {
-    const FrameView& frame = *following;
     Sighting& last = sighted_;
-    if (!frame.ownTest) {
-        last.margin = 0;
-        seen_ = WorldCameraSeams::Instance().IsVisible(box, camera);
-        return;
-    }
-    // Under the same planes, a box of the same size that moved less than the margin from where it
-    // was last tested in full gets the same answer.
-    if (same && last.margin > 0 && box.size == last.size) {
-        const glm::vec3 moved = glm::abs(box.center - last.center);
-        if (moved.x + moved.y + moved.z < last.margin) return;
-    }
-    seen_ = frame.projection.frustum.MaySee(box, last.margin);
-    last.center = box.center;
-    last.size = box.size;
+    seen_ = Sight(*following, camera, box, same, last.center, last.size, last.margin, seen_);
 }
 
 host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, unsigned long long generation) {
@@ -676,17 +731,25 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, uns
     return host::Bounds{last.fromAt + position, last.carriedSize};
 }
 
-inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera,
-                                     unsigned long long generation) {
-    const FrameView& frame = *following;
-    Placement& placed = placed_;
-    Sighting& sighted = sighted_;
+bool CharacterInfoBar::walkFrom(HeadBarWalk& walk, Character& self) {
+    if (!walk.ready || walk.follows != host::Handle<Character>::TargetOf(self)) return false;
+    const FrameView& frame = ThisFrame();
+    // The tenth frame's work (the quest mark, the zj badge) is the bar's own: its frame takes the
+    // step then.
+    return frame.engine && frame.frame % 10 != 0 && StepOn(walk, self, frame);
+}
+
+void CharacterInfoBar::offerWalk(Character& self) {
+    const FrameView& frame = ThisFrame();
     host::Transform& me = GetTransform();
     const host::Transform& body = self.Trans();
-    if (!isShowName_ || !placed.known || !placed.throughPlacing || !placed.rootBody ||
-        placed.key != frame.key || placed.view != frame.view || placed.body != &body ||
-        placed.barStamp != me.ChangeStamp() || (player_ && player_->isRidingHorse && player_->horse))
-        return false;
+    const Placement& placed = placed_;
+    const Sighting& sighted = sighted_;
+    if (!frame.camera.Get() || !isShowName_ || self.isHero() || (player_ && player_->isRidingHorse && player_->horse))
+        return;
+    if (!placed.known || !placed.throughPlacing || !placed.rootBody || placed.key != frame.key ||
+        placed.view != frame.view || placed.body != &body || placed.barStamp != me.ChangeStamp())
+        return;
     // The last test must hold for the body as last placed: a frame that placed the bar without
     // testing it (its name hidden, or its character the hero) left the test behind.
     const host::Collider* collider = self.collider.Get();
@@ -694,26 +757,59 @@ inline bool CharacterInfoBar::walkOn(Character& self, const host::Camera& camera
         sighted.view != frame.view || sighted.atStamp != placed.bodyStamp || sighted.collider != collider ||
         &collider->GetTransform() != &body || sighted.shape != collider->ShapeStamp() ||
         sighted.turn != body.TurnStamp())
-        return false;
-    // As followCharacter, seen and carriedBounds would take it: a root body that only moved, its
-    // collider's box carried along.
-    const std::uint64_t stamp = body.ChangeStamp();
-    if (stamp != placed.bodyStamp) {
-        if (!isRoot(body, generation)) return false;
-        placed.bodyStamp = stamp;
-        sighted.atStamp = stamp;
-        const glm::vec3& stands = body.LocalPosition();
-        const glm::vec3 screen = frame.projection.ToScreen(stands + offset_);
-        if (std::abs(screen.x - placed.screen.x) >= 1 || std::abs(screen.y - placed.screen.y) >= 1) {
-            me.SetLocalPosition(frame.placing.At(screen));
-            placed.screen = glm::vec2(screen.x, screen.y);
-            placed.barStamp = me.ChangeStamp();
-        }
-        sight(host::Bounds{sighted.fromAt + stands, sighted.carriedSize}, true, camera);
+        return;
+    // The rows as last laid out, with nothing since, and no drain to run.
+    std::uint64_t rows = 0;
+    int width = 0;
+    int height = 0;
+    if (!rows_.Settled(me, rows, width, height) || rows != me.LayoutStamp()) return;
+    if (drainMayRun_ && !(drainWaits_ && drainWaitStamp_ == me.LayoutStamp())) return;
+    const unsigned long long generation = host::HierarchyGeneration();
+    if (!isRoot(body, generation)) return;
+    HeadBarWalk& walk = *walk_;
+    walk.owner = host::Handle<host::GameObject>::TargetOf(GetGameObject());
+    walk.follows = host::Handle<Character>::TargetOf(self);
+    walk.ready = true;
+    walk.ahead = false;
+    walk.seen = seen_;
+    walk.key = frame.key;
+    walk.view = frame.view;
+    walk.generation = generation;
+    walk.bar = &me;
+    walk.object = &GetGameObject();
+    walk.body = &body;
+    walk.collider = collider;
+    walk.rider = player_;
+    walk.barStamp = placed.barStamp;
+    walk.layoutStamp = rows;
+    walk.bodyStamp = placed.bodyStamp;
+    walk.turn = sighted.turn;
+    walk.shape = sighted.shape;
+    walk.screenWidth = width;
+    walk.screenHeight = height;
+    walk.screen = placed.screen;
+    walk.offset = offset_;
+    walk.fromAt = sighted.fromAt;
+    walk.carriedSize = sighted.carriedSize;
+    walk.center = sighted.center;
+    walk.size = sighted.size;
+    walk.margin = sighted.margin;
+}
+
+void CharacterInfoBar::settle() {
+    HeadBarWalk& walk = *walk_;
+    if (walk.ahead) {
+        placed_.bodyStamp = walk.bodyStamp;
+        placed_.screen = walk.screen;
+        placed_.barStamp = walk.barStamp;
+        sighted_.atStamp = walk.bodyStamp;
+        sighted_.center = walk.center;
+        sighted_.size = walk.size;
+        sighted_.margin = walk.margin;
+        seen_ = walk.seen;
+        walk.ahead = false;
     }
-    host::GameObject& object = GetGameObject();
-    if (object.ActiveSelf() != seen_) object.SetActive(seen_);
-    return true;
+    walk.ready = false;
 }
 
 bool CharacterInfoBar::isRoot(const host::Transform& transform, unsigned long long generation) {
@@ -741,6 +837,16 @@ void CharacterInfoBar::update() { frameWork(character()); }
 void CharacterInfoBar::update(Character& by) { frameWork(character_.Is(by) ? &by : character()); }
 
 void CharacterInfoBar::frameWork(Character* self) {
+    // A walk the record holds for is followed from it, and the bar's own work is the tenth frame's.
+    if (HeadBarWalk& walk = *walk_;
+        self && walk.ready && walk.follows == host::Handle<Character>::TargetOf(*self)) {
+        const FrameView& frame = ThisFrame();
+        if (frame.engine && StepOn(walk, *self, frame)) {
+            tenthFrameWork(frame.frame);
+            return;
+        }
+    }
+    settle();
     bind();
     UpdateVLayoutState();
     // Placing the bar destroys nothing: the character found here stays for the frame's work.
@@ -757,7 +863,7 @@ void CharacterInfoBar::frameWork(Character* self) {
             const int status = self->fms ? self->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
                 followCharacter(*self, camera, view, generation);
-        } else if (!camera || !walkOn(*self, *camera, generation)) {
+        } else {
             followCharacter(*self, camera, view, generation);
             const host::Collider* collider = isShowName_ && camera ? self->collider.Get() : nullptr;
             if (collider) {
@@ -784,7 +890,11 @@ void CharacterInfoBar::frameWork(Character* self) {
         }
     }
     const host::Engine* engine = frameOf ? frameOf->engine : host::Engine::Current();
-    const long long frame = engine ? engine->Time().frameCount : 0;
+    tenthFrameWork(engine ? engine->Time().frameCount : 0);
+    if (self) offerWalk(*self);
+}
+
+void CharacterInfoBar::tenthFrameWork(long long frame) {
     if (frame % 10 == 0 && record() && record()->type == RoleType::NPC) updateNpcTaskSymbol();
     if (frame % 30 == 0) UpdateZjInfo();
 }
@@ -1074,6 +1184,7 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
 void CharacterInfoBar::showOrHideTxtName(bool visibel) {
     bind();
     SetActive(txtName, visibel);
+    if (isShowName_ != visibel) settle();
     isShowName_ = visibel;
 }
 

@@ -28,6 +28,7 @@ class Character;
 class CharacterVo;
 class Player;
 class GradientAssembly;
+struct HeadBarWalk;
 class Timer;
 
 // One character's head bar: coloured name, title, hp bar, badges, quest and rumour marks and the
@@ -39,9 +40,14 @@ class Timer;
 // The frame's work is lazy: the rows are laid out again only when what they show changed, and the
 // bar is placed again only when its anchor moved on the screen by a pixel or more since it was last
 // placed (or the camera, the screen or the bar's own position changed under it). A crowd that
-// stands still is neither laid out nor placed again, and a bar is never a pixel off its head.
+// stands still is neither laid out nor placed again, and a bar is never a pixel off its head. A
+// frame that left the bar nothing to do but follow a walk leaves the next step in the bar's record
+// (HeadBarWalk), which its character's frame takes without reading the bar.
 class CharacterInfoBar : public host::Component {
 public:
+    CharacterInfoBar();
+    ~CharacterInfoBar() override;
+
     static constexpr const char* TEMPLATE = "UI/HeadInfoView/CharacterInfoBar";
     static constexpr const char* ATLAS = "SpriteSheet/main_ui";
 
@@ -69,6 +75,8 @@ private:
     // frame does not look at the hp bar.
     bool drainWaits_ = false;
     bool seen_ = false;
+    // Never null: the record is the bar's from its making on.
+    HeadBarWalk* walk_;
     // The character as a player, cast when it was set.
     Player* player_ = nullptr;
     host::Handle<Character> character_;
@@ -171,6 +179,12 @@ public:
     // The same, asked by the character whose frame runs: when it is the bar's own character, the
     // bar takes it as it is handed over instead of through its handle.
     void update(Character& by);
+    // The bar's frame work for `self`, a character that only walked or stood since the bar's frame
+    // left `walk` ready, taken from the record alone (with the character, its collider and the
+    // bar's transform and object): the placement and frustum answer the bar's frame would give.
+    // False, having done nothing, when anything else may have changed: the bar's frame then runs.
+    static bool walkFrom(HeadBarWalk& walk, Character& self);
+    HeadBarWalk& walk() const { return *walk_; }
     // Places the bar at once, whatever moved.
     void updateBarPos();
     void updatePos(const glm::vec3& pos);
@@ -211,6 +225,7 @@ public:
     void bind();
     // The hp bar's trailing fill began to drain: the frame drives it until it is down.
     void noteDrainStarted() {
+        settle();
         drainMayRun_ = true;
         drainWaits_ = false;
     }
@@ -238,12 +253,14 @@ private:
     // test's size moved less than its margin from there under the same planes (`same`), else the
     // planes tested again; while the camera controller's test decides, that test at every ask.
     void sight(const host::Bounds& box, bool same, const host::Camera& camera);
-    // The frame's work of a bar whose character only walked or stood since the bar's last frame,
-    // under the same frame's key and view, answered from what that frame left: the placement and
-    // frustum test followCharacter and seen give, reading the bar's first lines, the body and the
-    // collider alone (and the camera controller's test, when it decides). False, having done
-    // nothing, for anything else.
-    bool walkOn(Character& self, const host::Camera& camera, unsigned long long generation);
+    // The quest mark each tenth frame of the engine's count, the zj badge each thirtieth.
+    void tenthFrameWork(long long frame);
+    // Leaves the next step in the record when this frame's work left nothing but a walk to follow
+    // (placed and tested under the frame's key, the rows as laid out, no drain to run).
+    void offerWalk(Character& self);
+    // Takes back what steps moved on in the record and drops the record: before the bar's own work
+    // reads or changes what a step reads.
+    void settle();
     void friendly();
     void enemy();
     void setFastFill(const std::string& sprite);
@@ -260,7 +277,10 @@ private:
     const host::Transform* parentNow();
     // A change of what the anchor is worked out from, made through the bar: the next frame
     // places it anew.
-    void markInputs() { placed_.known = false; }
+    void markInputs() {
+        settle();
+        placed_.known = false;
+    }
     // Places the bar over the anchor `at`, which the camera sees at `screen` under `view`,
     // worked out from `body` at its stamp.
     void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,

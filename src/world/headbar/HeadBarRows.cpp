@@ -85,6 +85,14 @@ bool HeadBarRows::Unchanged() const {
            screenHeight_ == host::Screen::height();
 }
 
+bool HeadBarRows::Settled(const host::Transform& root, std::uint64_t& stamp, int& width, int& height) const {
+    if (!refreshed_ || !covered_ || rootTransform_ != &root) return false;
+    stamp = stamp_;
+    width = screenWidth_;
+    height = screenHeight_;
+    return true;
+}
+
 void HeadBarRows::NoteRefreshed() {
     refreshed_ = true;
     // A row that leaves the root, or comes under it, changes the root's children on the way, so

@@ -33,6 +33,10 @@ public:
     // Each row is shown when at least one of its children is active and hidden when none is, then
     // the rows are laid out; all of it only when something they show differs from the last layout.
     void Refresh();
+    // Whether the rows, with `root` their root, stand as the last Refresh left them for as long as
+    // the root's layout stamp and the screen's size read as given here (the rows all lie under the
+    // root); false when a Refresh must look.
+    bool Settled(const host::Transform& root, std::uint64_t& stamp, int& width, int& height) const;
 
 private:
     struct Node {

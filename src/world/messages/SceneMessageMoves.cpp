@@ -65,7 +65,7 @@ constexpr std::int32_t kBattleMapParam = 209;
 constexpr std::int32_t kReviveEffect = 150001;
 constexpr float kMountDelay = 0.1f;
 
-SceneMoveSeams& Sources() { return SceneMoveSeams::Instance(); }
+SceneMoveSeams& MoveSources() { return SceneMoveSeams::Instance(); }
 
 // The head bar made again, its name line, its camp badge, its hit-point bar shown again; nothing
 // for a character without a bar.
@@ -129,16 +129,16 @@ void RebuildPlayerBars(SceneCharacters& scene) {
     }
 }
 
-void RefreshAllIdentities() { Sources().refreshAllIdentityType(); }
+void RefreshAllIdentities() { MoveSources().refreshAllIdentityType(); }
 
-void RefreshIdentity(Character& character) { Sources().refreshIdentity(character); }
+void RefreshIdentity(Character& character) { MoveSources().refreshIdentity(character); }
 
 void ClearSelection() {
     if (SceneController* controller = SceneController::instance())
         controller->setSelectTarger(nullptr, false);
 }
 
-void UpdateDanger() { Sources().updateDangerEffect(); }
+void UpdateDanger() { MoveSources().updateDangerEffect(); }
 
 // The change of hit points in 64 bits: extreme values would overflow 32.
 std::int32_t HpChange(std::int32_t hp, std::int32_t current) {
@@ -207,7 +207,7 @@ void SceneMessage::mapMoveStart(ByteArray& msg) {
     if (!scene || start.id == scene->heroUid()) return;
     Character* character = scene->getCharacter(start.id);
     if (!character) {
-        const auto& bullet = Sources().serverBulletStartMove;
+        const auto& bullet = MoveSources().serverBulletStartMove;
         if (!bullet(start.id, start.at.x, start.at.y, start.at.z, start.facing, target.x, target.y, target.z))
             LogMissing("mapMoveStart", start.id);
         return;
@@ -236,7 +236,7 @@ void SceneMessage::mapMoveEnd(ByteArray& msg) {
     if (!scene || end.id == scene->heroUid()) return;
     Character* character = scene->getCharacter(end.id);
     if (!character) {
-        const auto& bullet = Sources().serverBulletOnmoveEnd;
+        const auto& bullet = MoveSources().serverBulletOnmoveEnd;
         if (!bullet(end.id, end.at.x, end.at.y, end.at.z, end.facing)) LogMissing("mapMoveEnd", end.id);
         return;
     }
@@ -294,7 +294,7 @@ void SceneMessage::mapMovePos(ByteArray& msg) {
     }
     vo.direct(placed.facing);
     character->Trans().SetPosition(vo.pos);
-    Sources().clearSrvActQueue(*character);
+    MoveSources().clearSrvActQueue(*character);
 }
 
 void SceneMessage::mapJump(ByteArray& msg) {
@@ -418,10 +418,10 @@ void SceneMessage::mapResurrection(ByteArray& msg) {
     if (character->fms) character->fms->changeStatus(CharacterStatusType::IDLE, false);
     RebuildInfoBar(*character);
     character->resetRealPoint();
-    Sources().setRoleDied(false);
+    MoveSources().setRoleDied(false);
     if (!character->isHero()) return;
     ShowHpBar(*character);
-    Sources().playRoleEffect(kReviveEffect, character->GetGameObject());
+    MoveSources().playRoleEffect(kReviveEffect, character->GetGameObject());
     UpdateDanger();
 }
 
@@ -464,7 +464,7 @@ void SceneMessage::creatureMoveSpeed(ByteArray& msg) {
         character->setSpeed(speed);
         return;
     }
-    const auto& bullet = Sources().serverBulletChangeSpeed;
+    const auto& bullet = MoveSources().serverBulletChangeSpeed;
     if (!bullet(id, speed)) LogMissing("creatureMoveSpeed", id);
 }
 
@@ -498,7 +498,7 @@ void SceneMessage::rolePkMode(ByteArray& msg) {
     }
     const bool duel = character->characterVo->pkMode == 1;
     PopTips::ShowPopTips(duel ? "你已成功切换为对决模式" : "你已成功切换为和平模式");
-    Sources().setPVPMode(duel);
+    MoveSources().setPVPMode(duel);
     NotifyFacade(NotificationConstant::ROLE_CHANGE_BATTLE_MODE_SEND_BACK);
     RebuildPlayerBars(*scene);
     RefreshAllIdentities();
