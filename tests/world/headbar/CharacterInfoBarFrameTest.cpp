@@ -21,6 +21,8 @@
 #include "tests/world/headbar/HeadBarFixture.h"
 #include "util/sceneobject/WorldCameraSeams.h"
 #include "world/headbar/HeadBarDump.h"
+#include "world/headbar/HeadBarSeams.h"
+#include "world/headbar/HeadBarWalk.h"
 
 namespace {
 
@@ -752,6 +754,138 @@ TEST_F(CharacterInfoBarFrameTest, ANewLiftOrCharacterSetThroughTheBarPlacesItInT
     Frames(1);
     ExpectPlacedNow(other, bar);
     EXPECT_EQ(bar.character(), &other);
+}
+
+// A walking character's frame takes its bar's step from the bar's record. What is set through the
+// bar between two steps must reach the bar at the next one, as it does a bar that stands still: a
+// name hidden (the bar is then not tested against the view, so a walk out of it keeps it shown), a
+// drain started, a new lift, another character to follow.
+TEST_F(CharacterInfoBarFrameTest, WhatIsSetThroughTheBarOfAWalkingCharacterReachesItsNextStep) {
+    NewMonsterPo high;
+    high.id = 500;
+    high.namehigh = 900;
+    struct Case {
+        const char* name;
+        std::function<void(Character&, CharacterInfoBar&, Character&)> set;
+        std::function<void(Character&, CharacterInfoBar&, Character&)> check;
+    };
+    const Case cases[] = {
+        {"name hidden",
+         [](Character& walker, CharacterInfoBar& bar, Character&) {
+             bar.showOrHideTxtName(false);
+             walker.Trans().SetPosition(glm::vec3(-500, 0, 1));
+         },
+         [](Character& walker, CharacterInfoBar&, Character&) {
+             EXPECT_TRUE(walker.characterInfoBar->ActiveSelf());
+         }},
+        {"drain started",
+         [](Character&, CharacterInfoBar& bar, Character&) { bar.setHpValue(50); },
+         [](Character&, CharacterInfoBar& bar, Character&) {
+             EXPECT_LT(bar.gradientAssembly->ChangeColorSlow->fillAmount, 1.0f);
+         }},
+        {"new lift",
+         [&high](Character& walker, CharacterInfoBar& bar, Character&) {
+             walker.characterVo->monsterTemplateId = high.id;
+             StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({high});
+             const glm::vec3 lift = bar.offset();
+             bar.init();
+             ASSERT_NE(bar.offset(), lift);
+         },
+         [](Character& walker, CharacterInfoBar& bar, Character&) { ExpectPlacedNow(walker, bar); }},
+        {"another character",
+         [](Character&, CharacterInfoBar& bar, Character& other) { bar.setCharacter(&other); },
+         [](Character&, CharacterInfoBar& bar, Character& other) { ExpectPlacedNow(other, bar); }},
+    };
+    int id = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character& walker = Make(RoleType::NPC, {1, 0, 1}, id++, "Walker");
+        Character& other = Make(RoleType::NPC, {-6, 0, 4}, id++, "Other");
+        CharacterInfoBar& bar = Settled(walker);
+        bar.setHpBarIsShow(true);
+        // Steps past a tenth frame, whose work is the bar's own.
+        for (int frame = 0; frame < 12; ++frame) {
+            walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel));
+            Frames(1);
+            ExpectWithinAPixel(walker, bar);
+        }
+        c.set(walker, bar, other);
+        walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel));
+        Frames(1);
+        c.check(walker, bar, other);
+        host::Engine::Destroy(walker.GetGameObject());
+        host::Engine::Destroy(other.GetGameObject());
+        Frames(1);
+    }
+}
+
+// A bar's record outlives the bar and serves the next one. A character whose bar is gone takes no
+// step from the record its bar left, and one whose handle holds another character's bar leaves
+// that bar over its own character.
+TEST_F(CharacterInfoBarFrameTest, ACharacterTakesNoStepFromTheRecordOfABarThatIsGoneOrNotItsOwn) {
+    Character& walker = Make(RoleType::NPC, {1, 0, 1}, 20, "Walker");
+    CharacterInfoBar& gone = Settled(walker);
+    const HeadBarWalk* record = &gone.walk();
+    auto step = [&walker] { walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel)); };
+    step();
+    Frames(1);
+    host::Engine::Destroy(gone.GetGameObject());
+    Frames(1);
+    EXPECT_EQ(walker.infoBar(), nullptr);
+
+    Character& smith = Make(RoleType::NPC, {-6, 0, 4}, 21, "Smith");
+    CharacterInfoBar& theirs = Settled(smith);
+    ASSERT_EQ(&theirs.walk(), record) << "the freed record serves the next bar";
+    const glm::vec3 placed = theirs.GetTransform().Position();
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        Frames(1);
+    }
+    EXPECT_EQ(theirs.GetTransform().Position(), placed);
+    ExpectPlacedNow(smith, theirs);
+
+    walker.characterInfoBar = smith.characterInfoBar;
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        Frames(1);
+        ExpectPlacedNow(smith, theirs);
+    }
+    smith.Trans().Translate(glm::vec3(30 * kPixel, 0, 0));
+    Frames(1);
+    ExpectPlacedNow(smith, theirs);
+}
+
+// Each tenth frame the bar of a walking NPC looks its quest mark up again, as a standing one's.
+TEST_F(CharacterInfoBarFrameTest, AWalkingNpcsQuestMarkComesAtTheNextTenthFrame) {
+    NewMonsterPo row;
+    row.id = 600;
+    StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({row});
+    bool ending = false;
+    seams.Set(HeadBarSeams::Instance().hasStoryTaskEndingAt,
+              [&ending](std::int32_t id) { return ending && id == 600; });
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    npc.characterVo->monsterTemplateId = row.id;
+    CharacterInfoBar& bar = Settled(npc);
+    host::GameObject& mark = bar.taskSymbolIocn->GetGameObject();
+    auto walk = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            npc.Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel));
+            Frames(1);
+        }
+    };
+    walk(12);
+    ASSERT_FALSE(mark.ActiveSelf());
+    // The next frame is no tenth frame.
+    while ((host::Engine::Current()->Time().frameCount + 1) % 10 == 0) walk(1);
+    ending = true;
+    walk(1);
+    EXPECT_FALSE(mark.ActiveSelf()) << "looked up each tenth frame only";
+    walk(10);
+    EXPECT_TRUE(mark.ActiveSelf());
+    ExpectWithinAPixel(npc, bar);
+    ending = false;
+    walk(10);
+    EXPECT_FALSE(mark.ActiveSelf());
 }
 
 }  // namespace
