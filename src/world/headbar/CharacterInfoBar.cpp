@@ -364,22 +364,25 @@ bool Sight(const FrameView& frame, const host::Camera& camera, const host::Bound
     return frame.projection.frustum.MaySee(box, margin);
 }
 
+// Whether a player's anchor rides on its horse.
+bool Riding(const Player& rider) { return rider.isRidingHorse && rider.horse; }
+
 // A walking character's step of its bar, taken from the bar's record (CharacterInfoBar::walkFrom):
 // false, having done nothing, when the record does not hold for the frame, the bar or the
 // character as they are.
 bool StepOn(HeadBarWalk& walk, Character& self, const FrameView& frame) {
     if (walk.key != frame.key || walk.view != frame.view) return false;
+    // With the generation as then, the bar and the collider the record names are there: their
+    // handles need not be read.
+    if (walk.generation != host::HierarchyGeneration() || self.collider.Target() != walk.colliderOf) return false;
     const host::Camera* camera = frame.camera.Get();
     host::Transform& me = *walk.bar;
     const host::Transform& body = self.Trans();
-    if (!camera || walk.body != &body || walk.barStamp != me.ChangeStamp() || walk.layoutStamp != me.LayoutStamp() ||
-        walk.generation != host::HierarchyGeneration() || walk.screenWidth != host::Screen::width() ||
-        walk.screenHeight != host::Screen::height() || self.isHero() ||
-        (walk.rider && walk.rider->isRidingHorse && walk.rider->horse))
+    if (!camera || walk.barStamp != me.ChangeStamp() || walk.layoutStamp != me.LayoutStamp() ||
+        walk.screenWidth != host::Screen::width() || walk.screenHeight != host::Screen::height() ||
+        self.isHero() || (walk.player && Riding(static_cast<const Player&>(self))))
         return false;
-    const host::Collider* collider = self.collider.Get();
-    if (!collider || collider != walk.collider || collider->ShapeStamp() != walk.shape || body.TurnStamp() != walk.turn)
-        return false;
+    if (walk.collider->ShapeStamp() != walk.shape || body.TurnStamp() != walk.turn) return false;
     // As followCharacter, seen and carriedBounds would take it: a root body that only moved, its
     // collider's box carried along (the generation tells the body is a root still).
     const std::uint64_t stamp = body.ChangeStamp();
@@ -396,7 +399,8 @@ bool StepOn(HeadBarWalk& walk, Character& self, const FrameView& frame) {
         walk.seen = Sight(frame, *camera, host::Bounds{walk.fromAt + stands, walk.carriedSize}, true, walk.center,
                           walk.size, walk.margin, walk.seen);
     }
-    if (walk.object->ActiveSelf() != walk.seen) walk.object->SetActive(walk.seen);
+    host::GameObject& object = me.GetGameObject();
+    if (object.ActiveSelf() != walk.seen) object.SetActive(walk.seen);
     return true;
 }
 
@@ -488,7 +492,6 @@ CharacterVo* CharacterInfoBar::record() const {
 }
 
 void CharacterInfoBar::setCharacter(Character* character) {
-    settle();
     character_ = character;
     // The cast is made once per character: a bar follows one character for most of its life.
     player_ = dynamic_cast<Player*>(character);
@@ -532,13 +535,13 @@ void CharacterInfoBar::init() {
 Player* CharacterInfoBar::player() const { return character_.Get() ? player_ : nullptr; }
 
 glm::vec3 CharacterInfoBar::anchor() const {
-    if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse)
+    if (Player* rider = player(); rider && Riding(*rider))
         return rider->horse->Trans().Position() + offsetHorse_ + horseNameHeight_;
     return character()->Trans().Position() + offset_;
 }
 
 const host::Transform& CharacterInfoBar::body() const {
-    if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse) return rider->horse->Trans();
+    if (Player* rider = player(); rider && Riding(*rider)) return rider->horse->Trans();
     return character()->Trans();
 }
 
@@ -646,7 +649,7 @@ void CharacterInfoBar::followCharacter(Character& self, const host::Camera* came
     // crowd that stands still under a still camera costs a comparison a bar. The inputs are
     // compared and taken in place, as body and anchor would give them.
     const Player* rider = player_;
-    const bool riding = rider && rider->isRidingHorse && rider->horse;
+    const bool riding = rider && Riding(*rider);
     const host::Transform& body = riding ? rider->horse->Trans() : self.Trans();
     // A root's world stamp and position are its own: read without walking up (most bodies are
     // roots). One that was a root at the same stamp is a root still, as taking a parent draws a
@@ -745,8 +748,7 @@ void CharacterInfoBar::offerWalk(Character& self) {
     const host::Transform& body = self.Trans();
     const Placement& placed = placed_;
     const Sighting& sighted = sighted_;
-    if (!frame.camera.Get() || !isShowName_ || self.isHero() || (player_ && player_->isRidingHorse && player_->horse))
-        return;
+    if (!frame.camera.Get() || !isShowName_ || self.isHero() || (player_ && Riding(*player_))) return;
     if (!placed.known || !placed.throughPlacing || !placed.rootBody || placed.key != frame.key ||
         placed.view != frame.view || placed.body != &body || placed.barStamp != me.ChangeStamp())
         return;
@@ -769,6 +771,7 @@ void CharacterInfoBar::offerWalk(Character& self) {
     HeadBarWalk& walk = *walk_;
     walk.owner = host::Handle<host::GameObject>::TargetOf(GetGameObject());
     walk.follows = host::Handle<Character>::TargetOf(self);
+    walk.colliderOf = self.collider.Target();
     walk.ready = true;
     walk.ahead = false;
     walk.seen = seen_;
@@ -776,10 +779,8 @@ void CharacterInfoBar::offerWalk(Character& self) {
     walk.view = frame.view;
     walk.generation = generation;
     walk.bar = &me;
-    walk.object = &GetGameObject();
-    walk.body = &body;
     walk.collider = collider;
-    walk.rider = player_;
+    walk.player = player_ != nullptr;
     walk.barStamp = placed.barStamp;
     walk.layoutStamp = rows;
     walk.bodyStamp = placed.bodyStamp;

@@ -7,10 +7,8 @@
 
 namespace host {
 class Collider;
-class GameObject;
 class Transform;
 }  // namespace host
-class Player;
 
 // What a head bar's frame needs to follow a character that only walks or stands, kept apart from
 // the bar: when a frame's work left nothing else to do, the bar copies here what the next step
@@ -23,25 +21,26 @@ class Player;
 // the next bar), so a character may keep a pointer to the one it found and trust it while `owner`
 // is its bar's object. A step moves the placement and the frustum answer on here (`ahead`); the bar
 // takes them back before any work of its own reads them.
-struct HeadBarWalk {
+struct alignas(64) HeadBarWalk {
     // The target of the handles of the bar's object while the bar lives (none before its first
-    // frame and once it is gone), and of the character it follows when it was filled.
+    // frame and once it is gone), of the character it follows and of that character's collider,
+    // when it was filled.
     const void* owner = nullptr;
     const void* follows = nullptr;
+    const void* colliderOf = nullptr;
     // Filled by a frame that left the bar ready for a step, under the frame's key and view and
-    // with the hierarchy's generation then.
+    // with the hierarchy's generation then: while that stays, no component was destroyed since,
+    // and the bar and the collider below are there.
     bool ready = false;
     bool ahead = false;
     bool seen = false;
+    // The character is a player, whose anchor rides on the horse while it rides one.
+    bool player = false;
     std::uint64_t key = 0;
     std::uint64_t view = 0;
     unsigned long long generation = 0;
     host::Transform* bar = nullptr;
-    host::GameObject* object = nullptr;
-    const host::Transform* body = nullptr;
     const host::Collider* collider = nullptr;
-    // The character as a player (riding moves the anchor to the horse), or none.
-    const Player* rider = nullptr;
     // The bar's change and layout stamps, the body's change and turn stamps and the collider's
     // shape stamp the last step (or the frame) left.
     std::uint64_t barStamp = 0;

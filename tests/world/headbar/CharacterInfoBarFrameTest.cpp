@@ -756,30 +756,49 @@ TEST_F(CharacterInfoBarFrameTest, ANewLiftOrCharacterSetThroughTheBarPlacesItInT
     EXPECT_EQ(bar.character(), &other);
 }
 
-// A walking character's frame takes its bar's step from the bar's record. What is set through the
-// bar between two steps must reach the bar at the next one, as it does a bar that stands still: a
-// name hidden (the bar is then not tested against the view, so a walk out of it keeps it shown), a
-// drain started, a new lift, another character to follow.
-TEST_F(CharacterInfoBarFrameTest, WhatIsSetThroughTheBarOfAWalkingCharacterReachesItsNextStep) {
+// A walking character's frame takes its bar's step from the bar's record. What changes between two
+// steps must reach the bar at the next one, as it does a bar that stands still: a name hidden, the
+// character become the hero, its collider gone (in all three the bar is no longer tested against
+// the view, so a walk out of it keeps the bar shown), a drain started, a new lift, another
+// character to follow, a badge shown (laid out, and the bar not placed again for it).
+TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharactersBarReachesTheNext) {
     NewMonsterPo high;
     high.id = 500;
     high.namehigh = 900;
+    using Change = std::function<void(Character&, CharacterInfoBar&, Character&)>;
+    auto outOfView = [](Character& walker) { walker.Trans().SetPosition(glm::vec3(-500, 0, 1)); };
+    auto stillShown = [](Character& walker, CharacterInfoBar&, Character&) {
+        EXPECT_TRUE(walker.characterInfoBar->ActiveSelf());
+    };
     struct Case {
         const char* name;
-        std::function<void(Character&, CharacterInfoBar&, Character&)> set;
-        std::function<void(Character&, CharacterInfoBar&, Character&)> check;
+        Change set;
+        Change check;
+        // Made before the walk.
+        Change prepare = nullptr;
     };
     const Case cases[] = {
+        // Hidden first by other code, so that hiding it through the bar changes no row.
         {"name hidden",
-         [](Character& walker, CharacterInfoBar& bar, Character&) {
+         [&](Character& walker, CharacterInfoBar& bar, Character&) {
              bar.showOrHideTxtName(false);
-             walker.Trans().SetPosition(glm::vec3(-500, 0, 1));
+             outOfView(walker);
          },
-         [](Character& walker, CharacterInfoBar&, Character&) {
-             EXPECT_TRUE(walker.characterInfoBar->ActiveSelf());
-         }},
-        {"drain started",
-         [](Character&, CharacterInfoBar& bar, Character&) { bar.setHpValue(50); },
+         stillShown,
+         [](Character&, CharacterInfoBar& bar, Character&) { bar.txtName->GetGameObject().SetActive(false); }},
+        {"the hero",
+         [&](Character& walker, CharacterInfoBar&, Character&) {
+             SceneController::curUid = walker.characterVo->id;
+             outOfView(walker);
+         },
+         stillShown},
+        {"collider gone",
+         [&](Character& walker, CharacterInfoBar&, Character&) {
+             host::Engine::DestroyImmediate(*walker.collider);
+             outOfView(walker);
+         },
+         stillShown},
+        {"drain started", [](Character&, CharacterInfoBar& bar, Character&) { bar.setHpValue(50); },
          [](Character&, CharacterInfoBar& bar, Character&) {
              EXPECT_LT(bar.gradientAssembly->ChangeColorSlow->fillAmount, 1.0f);
          }},
@@ -792,31 +811,48 @@ TEST_F(CharacterInfoBarFrameTest, WhatIsSetThroughTheBarOfAWalkingCharacterReach
              ASSERT_NE(bar.offset(), lift);
          },
          [](Character& walker, CharacterInfoBar& bar, Character&) { ExpectPlacedNow(walker, bar); }},
-        {"another character",
-         [](Character&, CharacterInfoBar& bar, Character& other) { bar.setCharacter(&other); },
+        {"another character", [](Character&, CharacterInfoBar& bar, Character& other) { bar.setCharacter(&other); },
          [](Character&, CharacterInfoBar& bar, Character& other) { ExpectPlacedNow(other, bar); }},
     };
     int id = 80;
+    auto step = [](Character& walker) { walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel)); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Character& walker = Make(RoleType::NPC, {1, 0, 1}, id++, "Walker");
         Character& other = Make(RoleType::NPC, {-6, 0, 4}, id++, "Other");
         CharacterInfoBar& bar = Settled(walker);
         bar.setHpBarIsShow(true);
+        if (c.prepare) c.prepare(walker, bar, other);
         // Steps past a tenth frame, whose work is the bar's own.
         for (int frame = 0; frame < 12; ++frame) {
-            walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel));
+            step(walker);
             Frames(1);
             ExpectWithinAPixel(walker, bar);
         }
         c.set(walker, bar, other);
-        walker.Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel));
+        step(walker);
         Frames(1);
         c.check(walker, bar, other);
+        SceneController::curUid = kHeroId;
         host::Engine::Destroy(walker.GetGameObject());
         host::Engine::Destroy(other.GetGameObject());
         Frames(1);
     }
+
+    // A badge shown after steps that moved the bar is laid out in the next frame, and the bar,
+    // whose head has not moved since, stays where its last step put it.
+    Character& walker = Make(RoleType::PLAYER, {1, 0, 1}, id++, "Walker");
+    CharacterInfoBar& bar = Settled(walker);
+    for (int frame = 0; frame < 4; ++frame) {
+        step(walker);
+        Frames(1);
+    }
+    const std::uint64_t placed = bar.GetTransform().ChangeStamp();
+    bar.setCampIcon(1);
+    Frames(1);
+    ExpectRowsLaidOut(bar);
+    EXPECT_EQ(bar.GetTransform().ChangeStamp(), placed);
+    ExpectWithinAPixel(walker, bar);
 }
 
 // A bar's record outlives the bar and serves the next one. A character whose bar is gone takes no
@@ -853,6 +889,27 @@ TEST_F(CharacterInfoBarFrameTest, ACharacterTakesNoStepFromTheRecordOfABarThatIs
     smith.Trans().Translate(glm::vec3(30 * kPixel, 0, 0));
     Frames(1);
     ExpectPlacedNow(smith, theirs);
+
+    // The walker's handle takes a bar that follows it, while its own bar, following it too, is
+    // still there: its frame places the bar its handle holds.
+    walker.characterInfoBar = nullptr;
+    walker.addCharacterInfoBar();
+    CharacterInfoBar& own = Settled(walker);
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        Frames(1);
+    }
+    Character& cooper = Make(RoleType::NPC, {-3, 0, -4}, 22, "Cooper");
+    CharacterInfoBar& taken = Settled(cooper);
+    cooper.characterInfoBar = nullptr;
+    taken.setCharacter(&walker);
+    walker.characterInfoBar = &taken.GetGameObject();
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        Frames(1);
+        ExpectPlacedNow(walker, taken);
+    }
+    EXPECT_EQ(own.character(), &walker);
 }
 
 // Each tenth frame the bar of a walking NPC looks its quest mark up again, as a standing one's.
