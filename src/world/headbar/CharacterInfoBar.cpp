@@ -367,6 +367,11 @@ bool Sight(const FrameView& frame, const host::Camera& camera, const host::Bound
 // Whether a player's anchor rides on its horse.
 bool Riding(const Player& rider) { return rider.isRidingHorse && rider.horse; }
 
+// Whether the record holds a step for `self` (filled for it, and not dropped since).
+bool Holds(const HeadBarWalk& walk, const Character& self) {
+    return walk.ready && walk.follows == host::Handle<Character>::TargetOf(self);
+}
+
 // A walking character's step of its bar, taken from the bar's record (CharacterInfoBar::walkFrom):
 // false, having done nothing, when the record does not hold for the frame, the bar or the
 // character as they are.
@@ -735,7 +740,7 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, uns
 }
 
 bool CharacterInfoBar::walkFrom(HeadBarWalk& walk, Character& self) {
-    if (!walk.ready || walk.follows != host::Handle<Character>::TargetOf(self)) return false;
+    if (!Holds(walk, self)) return false;
     const FrameView& frame = ThisFrame();
     // The tenth frame's work (the quest mark, the zj badge) is the bar's own: its frame takes the
     // step then.
@@ -839,8 +844,7 @@ void CharacterInfoBar::update(Character& by) { frameWork(character_.Is(by) ? &by
 
 void CharacterInfoBar::frameWork(Character* self) {
     // A walk the record holds for is followed from it, and the bar's own work is the tenth frame's.
-    if (HeadBarWalk& walk = *walk_;
-        self && walk.ready && walk.follows == host::Handle<Character>::TargetOf(*self)) {
+    if (HeadBarWalk& walk = *walk_; self && Holds(walk, *self)) {
         const FrameView& frame = ThisFrame();
         if (frame.engine && StepOn(walk, *self, frame)) {
             tenthFrameWork(frame.frame);

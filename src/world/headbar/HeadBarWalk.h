@@ -12,10 +12,12 @@ class Transform;
 
 // What a head bar's frame needs to follow a character that only walks or stands, kept apart from
 // the bar: when a frame's work left nothing else to do, the bar copies here what the next step
-// reads, and its character's frame takes that step from here alone (CharacterInfoBar::walkOn).
+// reads, and its character's frame takes that step from here alone (CharacterInfoBar::walkFrom).
 // The records of all bars lie together, in blocks, in the order the bars were made: a walking
 // crowd's frame then reads a thousand of them one after the other instead of a thousand bars,
 // whose state lies in as many places.
+//
+// Three cache lines, laid out in the order a step reads them.
 //
 // A record is the bar's for the bar's life and is never freed (it goes back to the blocks, for
 // the next bar), so a character may keep a pointer to the one it found and trust it while `owner`

@@ -20,6 +20,8 @@
 #include "host/widgets/RectTransform.h"
 #include "tests/world/headbar/HeadBarFixture.h"
 #include "util/sceneobject/WorldCameraSeams.h"
+#include "world/characters/Horse.h"
+#include "world/characters/Player.h"
 #include "world/headbar/HeadBarDump.h"
 #include "world/headbar/HeadBarSeams.h"
 #include "world/headbar/HeadBarWalk.h"
@@ -853,6 +855,26 @@ TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharacters
     ExpectRowsLaidOut(bar);
     EXPECT_EQ(bar.GetTransform().ChangeStamp(), placed);
     ExpectWithinAPixel(walker, bar);
+
+    // A walking player that mounts a horse has its bar over the horse at the next frame.
+    Player& rider = Make<Player>(RoleType::PLAYER, {-2, 0, 2}, id++, "Rider");
+    CharacterInfoBar& riders = Settled(rider);
+    for (int frame = 0; frame < 4; ++frame) {
+        step(rider);
+        Frames(1);
+    }
+    auto& mountObject = host::GameObject::Create("mount");
+    mountObject.GetTransform().SetPosition(glm::vec3(4, 0, -3));
+    Horse& mount = mountObject.AddComponent<Horse>();
+    mount.characterVo = rider.characterVo;
+    rider.horse = &mount;
+    rider.isRidingHorse = true;
+    step(rider);
+    Frames(1);
+    const glm::vec3 over = SceneObjectUtil::worldToUI(mount.Trans().Position() + riders.offsetHorse() +
+                                                      riders.horseNameHeight());
+    EXPECT_NEAR(riders.GetTransform().Position().x, over.x, 1e-3f);
+    EXPECT_NEAR(riders.GetTransform().Position().y, over.y, 1e-3f);
 }
 
 // A bar's record outlives the bar and serves the next one. A character whose bar is gone takes no
