@@ -856,17 +856,18 @@ TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharacters
     EXPECT_EQ(bar.GetTransform().ChangeStamp(), placed);
     ExpectWithinAPixel(walker, bar);
 
-    // A walking player that mounts a horse has its bar over the horse at the next frame.
+    // A walking player that mounts a horse (made before) has its bar over the horse at the next
+    // frame.
     Player& rider = Make<Player>(RoleType::PLAYER, {-2, 0, 2}, id++, "Rider");
+    auto& mountObject = host::GameObject::Create("mount");
+    mountObject.GetTransform().SetPosition(glm::vec3(4, 0, -3));
+    Horse& mount = mountObject.AddComponent<Horse>();
+    mount.characterVo = rider.characterVo;
     CharacterInfoBar& riders = Settled(rider);
     for (int frame = 0; frame < 4; ++frame) {
         step(rider);
         Frames(1);
     }
-    auto& mountObject = host::GameObject::Create("mount");
-    mountObject.GetTransform().SetPosition(glm::vec3(4, 0, -3));
-    Horse& mount = mountObject.AddComponent<Horse>();
-    mount.characterVo = rider.characterVo;
     rider.horse = &mount;
     rider.isRidingHorse = true;
     step(rider);
