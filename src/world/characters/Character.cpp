@@ -161,6 +161,8 @@ void Character::Update() {
         aiTime = Now();
         aiFms->update();
     }
+    // Most characters of a crowd may have no head bar at all, and read nothing more.
+    if (!characterInfoBar.Target()) return;
     if (characterVo && characterVo->type == RoleType::MONSTER && hurtTime != 0) {
         // Ordinary monsters show their bar only while they are being hit.
         CharacterInfoBar* bar = infoBar();
@@ -183,17 +185,15 @@ CharacterInfoBar* Character::infoBar() const {
     // Most characters of a crowd may have no bar at all: an empty handle is told by its target.
     if (!characterInfoBar.Target()) return nullptr;
     // Looked up again only when the bar's object or its component changed: every frame asks. A
-    // live component's object is live, so while the handle holds the target the component was
-    // found through, the component tells that the object is there too (and that no later object
-    // took its target).
+    // live component's object is live, so while the handle holds the target its record names, the
+    // component tells that the object is there too (and that no later object took its target).
     if (CharacterInfoBar* found = infoBarFound_.Get();
-        found && infoBarFoundOn_ == characterInfoBar.Target() && !found->DestroyDelivered())
+        found && infoBarWalk_->owner == characterInfoBar.Target() && !found->DestroyDelivered())
         return found;
     host::GameObject* object = characterInfoBar.Get();
     if (!object) return nullptr;
     CharacterInfoBar* found = object->GetComponent<CharacterInfoBar>();
     infoBarFound_ = found;
-    infoBarFoundOn_ = found ? characterInfoBar.Target() : nullptr;
     infoBarWalk_ = found ? &found->walk() : nullptr;
     return found;
 }

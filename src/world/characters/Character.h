@@ -44,11 +44,11 @@ public:
     host::Handle<host::GameObject> characterInfoBar;
 
 private:
-    // The head bar's component as last found, with the target of the handle it was found through
-    // (Handle::Target): beside the handle and the fields every frame reads, as it reads them too.
+    // The head bar's component as last found, with its record (never freed), which names the
+    // target of the bar's object's handles (Handle::Target): while the handle holds that target, the
+    // component found is the bar, and the record's step is the bar's. Beside the handle and the
+    // fields every frame reads, as it reads them too.
     mutable host::Handle<CharacterInfoBar> infoBarFound_;
-    mutable const void* infoBarFoundOn_ = nullptr;
-    // The bar's record (never freed), trusted while it names the handle's target as its bar.
     mutable HeadBarWalk* infoBarWalk_ = nullptr;
 
 public:

@@ -184,7 +184,8 @@ public:
     // bar's transform and object): the placement and frustum answer the bar's frame would give.
     // False, having done nothing, when anything else may have changed: the bar's frame then runs.
     static bool walkFrom(HeadBarWalk& walk, Character& self);
-    HeadBarWalk& walk() const { return *walk_; }
+    // The bar's record, which names the bar's object from here on.
+    HeadBarWalk& walk();
     // Places the bar at once, whatever moved.
     void updateBarPos();
     void updatePos(const glm::vec3& pos);

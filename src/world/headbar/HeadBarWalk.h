@@ -24,9 +24,9 @@ class Transform;
 // is its bar's object. A step moves the placement and the frustum answer on here (`ahead`); the bar
 // takes them back before any work of its own reads them.
 struct alignas(64) HeadBarWalk {
-    // The target of the handles of the bar's object while the bar lives (none before its first
-    // frame and once it is gone), of the character it follows and of that character's collider,
-    // when it was filled.
+    // The target of the handles of the bar's object while the bar lives (from the first time the
+    // bar hands its record out; none once it is gone), and of the character it follows and of that
+    // character's collider when it was filled.
     const void* owner = nullptr;
     const void* follows = nullptr;
     const void* colliderOf = nullptr;
