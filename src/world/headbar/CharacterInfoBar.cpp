@@ -747,6 +747,11 @@ bool CharacterInfoBar::walkFrom(HeadBarWalk& walk, Character& self) {
     return frame.engine && frame.frame % 10 != 0 && StepOn(walk, self, frame);
 }
 
+HeadBarWalk& CharacterInfoBar::walk() {
+    walk_->owner = host::Handle<host::GameObject>::TargetOf(GetGameObject());
+    return *walk_;
+}
+
 void CharacterInfoBar::offerWalk(Character& self) {
     const FrameView& frame = ThisFrame();
     host::Transform& me = GetTransform();
