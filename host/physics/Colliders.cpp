@@ -99,12 +99,13 @@ void AppendBoxTriangles(const std::array<glm::vec3, 8>& c, std::vector<glm::vec3
 
 namespace {
 
-std::uint64_t NextShapeStamp() {
-    static std::uint64_t drawn = 0;
-    return ++drawn;
-}
+std::uint64_t shapeStampsDrawn = 0;
+
+std::uint64_t NextShapeStamp() { return ++shapeStampsDrawn; }
 
 }  // namespace
+
+std::uint64_t Collider::LatestShapeStamp() { return shapeStampsDrawn; }
 
 Collider::Collider() : serial_(NextSerial()++), shapeStamp_(NextShapeStamp()) {
     ColliderRegistry().push_back(this);

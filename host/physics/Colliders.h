@@ -40,6 +40,9 @@ public:
     // drawn before for any collider: with its transform's change stamp, it tells whether the
     // world box still reads as when it was last worked out.
     std::uint64_t ShapeStamp() const { return shapeStamp_; }
+    // The largest shape stamp drawn so far: while it stays, no collider was made and none changed
+    // its shape.
+    static std::uint64_t LatestShapeStamp();
 
 protected:
     Collider();

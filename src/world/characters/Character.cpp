@@ -163,7 +163,7 @@ void Character::Update() {
     }
     // Most characters of a crowd may have no head bar at all, and read nothing more.
     if (!characterInfoBar.Target()) return;
-    if (characterVo && characterVo->type == RoleType::MONSTER && hurtTime != 0) {
+    if (hurtTime != 0 && characterVo && characterVo->type == RoleType::MONSTER) {
         // Ordinary monsters show their bar only while they are being hit.
         CharacterInfoBar* bar = infoBar();
         const NewMonsterPo* row = bar && bar->hpBarShown() ? MonsterRowOf(characterVo->monsterTemplateId) : nullptr;

@@ -42,13 +42,13 @@ public:
 
     std::shared_ptr<CharacterVo> characterVo;
     host::Handle<host::GameObject> characterInfoBar;
+    // Beside the bar's handle: a walking character's frame reads both, and the fields below.
+    host::Handle<host::CapsuleCollider> collider;
 
 private:
-    // The head bar's component as last found, with its record (never freed), which names the
-    // target of the bar's object's handles (Handle::Target): while the handle holds that target, the
-    // component found is the bar, and the record's step is the bar's. Beside the handle and the
-    // fields every frame reads, as it reads them too.
-    mutable host::Handle<CharacterInfoBar> infoBarFound_;
+    // The head bar's record (never freed), which names the target of the bar's object's handles
+    // (Handle::Target): while the handle holds that target, the record's step is the bar's, and
+    // the component last found (further down, read by the bar's own frame) is the bar.
     mutable HeadBarWalk* infoBarWalk_ = nullptr;
 
 public:
@@ -62,7 +62,6 @@ public:
     host::Handle<host::Component> audioSource;
     host::Handle<host::NavMeshAgent> navMeshAgent;
     host::Handle<host::SkinnedMeshRenderer> meshRendere;
-    host::Handle<host::CapsuleCollider> collider;
     host::Handle<MovableComp> movableComp;
     host::Handle<host::LodGroup> lodSwitcher;
     std::unique_ptr<host::NavMeshPath> navMeshPath;
@@ -182,4 +181,8 @@ protected:
     bool detouring_ = false;
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.
     void After(float seconds, std::function<void(Character&)> action);
+
+private:
+    // The head bar's component as last found (with infoBarWalk_ above).
+    mutable host::Handle<CharacterInfoBar> infoBarFound_;
 };

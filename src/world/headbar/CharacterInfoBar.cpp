@@ -377,17 +377,18 @@ bool Holds(const HeadBarWalk& walk, const Character& self) {
 // character as they are.
 bool StepOn(HeadBarWalk& walk, Character& self, const FrameView& frame) {
     if (walk.key != frame.key || walk.view != frame.view) return false;
-    // With the generation as then, the bar and the collider the record names are there: their
-    // handles need not be read.
+    // With the generation as then, no component was destroyed since: the bar the record names is
+    // there, and the collider the character's handle targets is the one the record was made with.
     if (walk.generation != host::HierarchyGeneration() || self.collider.Target() != walk.colliderOf) return false;
     const host::Camera* camera = frame.camera.Get();
     host::Transform& me = *walk.bar;
     const host::Transform& body = self.Trans();
     if (!camera || walk.barStamp != me.ChangeStamp() || walk.layoutStamp != me.LayoutStamp() ||
         walk.screenWidth != host::Screen::width() || walk.screenHeight != host::Screen::height() ||
-        self.isHero() || (walk.player && Riding(static_cast<const Player&>(self))))
+        walk.heroId != SceneController::curUid || walk.vo != self.characterVo.get() ||
+        (walk.player && Riding(static_cast<const Player&>(self))))
         return false;
-    if (walk.collider->ShapeStamp() != walk.shape || body.TurnStamp() != walk.turn) return false;
+    if (host::Collider::LatestShapeStamp() != walk.shapes || body.TurnStamp() != walk.turn) return false;
     // As followCharacter, seen and carriedBounds would take it: a root body that only moved, its
     // collider's box carried along (the generation tells the body is a root still).
     const std::uint64_t stamp = body.ChangeStamp();
@@ -401,8 +402,9 @@ bool StepOn(HeadBarWalk& walk, Character& self, const FrameView& frame) {
             walk.screen = glm::vec2(screen.x, screen.y);
             walk.barStamp = me.ChangeStamp();
         }
+        glm::vec3 size = walk.carriedSize;
         walk.seen = Sight(frame, *camera, host::Bounds{walk.fromAt + stands, walk.carriedSize}, true, walk.center,
-                          walk.size, walk.margin, walk.seen);
+                          size, walk.margin, walk.seen);
     }
     host::GameObject& object = me.GetGameObject();
     if (object.ActiveSelf() != walk.seen) object.SetActive(walk.seen);
@@ -789,13 +791,14 @@ void CharacterInfoBar::offerWalk(Character& self) {
     walk.view = frame.view;
     walk.generation = generation;
     walk.bar = &me;
-    walk.collider = collider;
     walk.player = player_ != nullptr;
+    walk.heroId = SceneController::curUid;
+    walk.vo = self.characterVo.get();
     walk.barStamp = placed.barStamp;
     walk.layoutStamp = rows;
     walk.bodyStamp = placed.bodyStamp;
     walk.turn = sighted.turn;
-    walk.shape = sighted.shape;
+    walk.shapes = host::Collider::LatestShapeStamp();
     walk.screenWidth = width;
     walk.screenHeight = height;
     walk.screen = placed.screen;
@@ -803,8 +806,9 @@ void CharacterInfoBar::offerWalk(Character& self) {
     walk.fromAt = sighted.fromAt;
     walk.carriedSize = sighted.carriedSize;
     walk.center = sighted.center;
-    walk.size = sighted.size;
-    walk.margin = sighted.margin;
+    // The steps test boxes of the carried size alone: a last full test of another size leaves
+    // them no margin.
+    walk.margin = sighted.size == sighted.carriedSize ? sighted.margin : 0;
 }
 
 void CharacterInfoBar::settle() {
@@ -815,7 +819,7 @@ void CharacterInfoBar::settle() {
         placed_.barStamp = walk.barStamp;
         sighted_.atStamp = walk.bodyStamp;
         sighted_.center = walk.center;
-        sighted_.size = walk.size;
+        sighted_.size = walk.carriedSize;
         sighted_.margin = walk.margin;
         seen_ = walk.seen;
         walk.ahead = false;

@@ -6,9 +6,9 @@
 #include <glm/vec3.hpp>
 
 namespace host {
-class Collider;
 class Transform;
 }  // namespace host
+class CharacterVo;
 
 // What a head bar's frame needs to follow a character that only walks or stands, kept apart from
 // the bar: when a frame's work left nothing else to do, the bar copies here what the next step
@@ -32,36 +32,40 @@ struct alignas(64) HeadBarWalk {
     const void* colliderOf = nullptr;
     // Filled by a frame that left the bar ready for a step, under the frame's key and view and
     // with the hierarchy's generation then: while that stays, no component was destroyed since,
-    // and the bar and the collider below are there.
+    // and the bar below and the collider are there.
     bool ready = false;
     bool ahead = false;
     bool seen = false;
     // The character is a player, whose anchor rides on the horse while it rides one.
     bool player = false;
+    // The character's record and the hero's id when it was filled, the character then not the
+    // hero: while both stay it is not (a record keeps its id; a spawn makes a new one).
+    std::int32_t heroId = 0;
+    const CharacterVo* vo = nullptr;
     std::uint64_t key = 0;
     std::uint64_t view = 0;
     unsigned long long generation = 0;
     host::Transform* bar = nullptr;
-    const host::Collider* collider = nullptr;
-    // The bar's change and layout stamps, the body's change and turn stamps and the collider's
-    // shape stamp the last step (or the frame) left.
+    // The bar's change and layout stamps and the body's change and turn stamps the last step (or
+    // the frame) left, and the latest collider shape stamp then (Collider::LatestShapeStamp):
+    // while it stays, the collider's shape is the one its carried box was made for.
     std::uint64_t barStamp = 0;
     std::uint64_t layoutStamp = 0;
     std::uint64_t bodyStamp = 0;
     std::uint64_t turn = 0;
-    std::uint64_t shape = 0;
+    std::uint64_t shapes = 0;
     // The screen the bar's rows were laid out for.
     int screenWidth = 0;
     int screenHeight = 0;
     // Where the bar was placed on the screen, and its anchor over the body.
     glm::vec2 screen{0, 0};
     glm::vec3 offset{0, 0, 0};
-    // The collider's world box less where the body stands, and the last full frustum test's box
-    // with its margin (the bar's own fields of the same names tell what they are).
+    // The collider's world box less where the body stands, with its size, and the centre of the
+    // last full frustum test's box, of that size, with its margin (the bar's own fields of the same
+    // names tell what they are).
     glm::vec3 fromAt{0, 0, 0};
     glm::vec3 carriedSize{0, 0, 0};
     glm::vec3 center{0, 0, 0};
-    glm::vec3 size{0, 0, 0};
     float margin = 0;
 
     // A record for a new bar, and back once the bar is gone.

@@ -65,6 +65,27 @@ TEST_F(ColliderTest, HitNamesItsObjectAndFollowsTheTransformAndActiveFlag) {
 // The grid files each collider with its object's layer and passes over those a cast does not ask
 // for: a layer changed after the collider was filed, or while it waits to be filed, reaches the
 // next cast, and so does the same object moved on a new layer.
+// The latest shape stamp moves with every collider made and every shape value set, and with
+// nothing else: what holds while it stays may trust every collider's shape.
+TEST_F(ColliderTest, TheLatestShapeStampMovesWithEachColliderMadeOrReshapedAlone) {
+    auto& body = host::GameObject::Create("body");
+    auto& capsule = body.AddComponent<host::CapsuleCollider>();
+    EXPECT_EQ(host::Collider::LatestShapeStamp(), capsule.ShapeStamp());
+    const std::uint64_t made = host::Collider::LatestShapeStamp();
+    body.GetTransform().SetPosition(glm::vec3(3, 0, 1));
+    body.GetTransform().SetEulerAngles(glm::vec3(0, 40, 0));
+    body.SetActive(false);
+    body.SetActive(true);
+    EXPECT_EQ(host::Collider::LatestShapeStamp(), made) << "moved, turned and switched, not reshaped";
+    capsule.radius = 2;
+    EXPECT_GT(host::Collider::LatestShapeStamp(), made);
+    EXPECT_EQ(host::Collider::LatestShapeStamp(), capsule.ShapeStamp());
+    const std::uint64_t reshaped = host::Collider::LatestShapeStamp();
+    auto& box = host::GameObject::Create("box").AddComponent<host::BoxCollider>();
+    EXPECT_EQ(host::Collider::LatestShapeStamp(), box.ShapeStamp());
+    EXPECT_GT(box.ShapeStamp(), reshaped);
+}
+
 TEST_F(ColliderTest, ALayerChangedAfterFilingReachesTheNextCast) {
     auto& body = host::GameObject::Create("body");
     body.SetLayer(10);

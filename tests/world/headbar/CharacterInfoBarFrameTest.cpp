@@ -760,9 +760,10 @@ TEST_F(CharacterInfoBarFrameTest, ANewLiftOrCharacterSetThroughTheBarPlacesItInT
 
 // A walking character's frame takes its bar's step from the bar's record. What changes between two
 // steps must reach the bar at the next one, as it does a bar that stands still: a name hidden, the
-// character become the hero, its collider gone (in all three the bar is no longer tested against
-// the view, so a walk out of it keeps the bar shown), a drain started, a new lift, another
-// character to follow, a badge shown (laid out, and the bar not placed again for it).
+// character become the hero or given the hero's record, its collider gone (in all four the bar is
+// no longer tested against the view, so a walk out of it keeps the bar shown), a drain started, a
+// new lift, another character to follow, a badge shown (laid out, and the bar not placed again for
+// it), a mount.
 TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharactersBarReachesTheNext) {
     NewMonsterPo high;
     high.id = 500;
@@ -791,6 +792,15 @@ TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharacters
         {"the hero",
          [&](Character& walker, CharacterInfoBar&, Character&) {
              SceneController::curUid = walker.characterVo->id;
+             outOfView(walker);
+         },
+         stillShown},
+        // A record that is the hero's put in place of the character's own.
+        {"the hero's record",
+         [&](Character& walker, CharacterInfoBar&, Character&) {
+             auto hero = std::make_shared<CharacterVo>(*walker.characterVo);
+             hero->id = kHeroId;
+             walker.characterVo = hero;
              outOfView(walker);
          },
          stillShown},
