@@ -761,9 +761,9 @@ TEST_F(CharacterInfoBarFrameTest, ANewLiftOrCharacterSetThroughTheBarPlacesItInT
 // A walking character's frame takes its bar's step from the bar's record. What changes between two
 // steps must reach the bar at the next one, as it does a bar that stands still: a name hidden, the
 // character become the hero or given the hero's record, its collider gone (in all four the bar is
-// no longer tested against the view, so a walk out of it keeps the bar shown), a drain started, a
-// new lift, another character to follow, a badge shown (laid out, and the bar not placed again for
-// it), a mount.
+// no longer tested against the view, so a walk out of it keeps the bar shown), another collider to
+// test, a drain started, a new lift, another character to follow, a badge shown (laid out, and the
+// bar not placed again for it), a mount.
 TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharactersBarReachesTheNext) {
     NewMonsterPo high;
     high.id = 500;
@@ -804,6 +804,16 @@ TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharacters
              outOfView(walker);
          },
          stillShown},
+        // The character's handle given another character's collider, out of the view: the bar is
+        // tested against that one's box.
+        {"another collider",
+         [&](Character& walker, CharacterInfoBar&, Character& other) {
+             other.Trans().SetPosition(glm::vec3(-500, 0, 1));
+             walker.collider = other.collider;
+         },
+         [](Character& walker, CharacterInfoBar&, Character&) {
+             EXPECT_FALSE(walker.characterInfoBar->ActiveSelf());
+         }},
         {"collider gone",
          [&](Character& walker, CharacterInfoBar&, Character&) {
              host::Engine::DestroyImmediate(*walker.collider);
