@@ -805,10 +805,10 @@ void CharacterInfoBar::offerWalk(Character& self) {
     walk.offset = offset_;
     walk.fromAt = sighted.fromAt;
     walk.carriedSize = sighted.carriedSize;
+    // The last full test was of a box of the carried size: a box carried anew is of another size
+    // only with a new shape or turn, and seen tests such a box in full.
     walk.center = sighted.center;
-    // The steps test boxes of the carried size alone: a last full test of another size leaves
-    // them no margin.
-    walk.margin = sighted.size == sighted.carriedSize ? sighted.margin : 0;
+    walk.margin = sighted.margin;
 }
 
 void CharacterInfoBar::settle() {
