@@ -288,13 +288,22 @@ struct FrameView {
     }
 };
 
-FrameView& ThisFrame() {
+FrameView& TakeFrame(FrameView& taken, const host::Engine* engine, long long frame);
+
+// Every walking bar asks, and all but the first of a frame find it taken.
+inline FrameView& ThisFrame() {
     static FrameView taken;
     const host::Engine* engine = host::Engine::Current();
     const long long frame = engine ? engine->Time().frameCount : -1;
     // A camera taken in this frame is not asked for again; its handle still tells whether it
     // was destroyed at once since.
-    if (engine && taken.engine == engine && taken.frame == frame && taken.cameraTaken) return taken;
+    if (engine && taken.engine == engine && taken.frame == frame && taken.cameraTaken) [[likely]]
+        return taken;
+    return TakeFrame(taken, engine, frame);
+}
+
+// ThisFrame's taking of the frame's view, apart, so that the question of the others is short.
+[[gnu::noinline]] FrameView& TakeFrame(FrameView& taken, const host::Engine* engine, long long frame) {
     taken.engine = engine;
     taken.frame = frame;
     const WorldCameraSeams& cameras = WorldCameraSeams::Instance();
