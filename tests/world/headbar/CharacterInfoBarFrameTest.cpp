@@ -77,6 +77,13 @@ protected:
         HeadBarDump::Write(out);
         return out.str();
     }
+    // A monster table row of that id, its name at that height (in hundredths of a metre).
+    static NewMonsterPo MonsterRow(std::int32_t id, std::int32_t nameHigh = 0) {
+        NewMonsterPo row;
+        row.id = id;
+        row.namehigh = nameHigh;
+        return row;
+    }
     // Settles a bar: its first frames lay it out and place it.
     CharacterInfoBar& Settled(Character& character) {
         Frames(2);
@@ -738,10 +745,7 @@ TEST_F(CharacterInfoBarFrameTest, ANewLiftOrCharacterSetThroughTheBarPlacesItInT
     npc.characterVo->monsterTemplateId = 500;
     CharacterInfoBar& bar = Settled(npc);
     ExpectPlacedNow(npc, bar);
-    NewMonsterPo row;
-    row.id = 500;
-    row.namehigh = 900;
-    StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({row});
+    StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({MonsterRow(500, 900)});
     const glm::vec3 lift = bar.offset();
     const glm::vec3 placed = bar.GetTransform().Position();
     bar.init();
@@ -765,9 +769,7 @@ TEST_F(CharacterInfoBarFrameTest, ANewLiftOrCharacterSetThroughTheBarPlacesItInT
 // test, a drain started, a new lift, another character to follow, a badge shown (laid out, and the
 // bar not placed again for it), a mount.
 TEST_F(CharacterInfoBarFrameTest, WhatChangesBetweenTwoStepsOfAWalkingCharactersBarReachesTheNext) {
-    NewMonsterPo high;
-    high.id = 500;
-    high.namehigh = 900;
+    const NewMonsterPo high = MonsterRow(500, 900);
     using Change = std::function<void(Character&, CharacterInfoBar&, Character&)>;
     auto outOfView = [](Character& walker) { walker.Trans().SetPosition(glm::vec3(-500, 0, 1)); };
     auto stillShown = [](Character& walker, CharacterInfoBar&, Character&) {
@@ -957,8 +959,7 @@ TEST_F(CharacterInfoBarFrameTest, ACharacterTakesNoStepFromTheRecordOfABarThatIs
 
 // Each tenth frame the bar of a walking NPC looks its quest mark up again, as a standing one's.
 TEST_F(CharacterInfoBarFrameTest, AWalkingNpcsQuestMarkComesAtTheNextTenthFrame) {
-    NewMonsterPo row;
-    row.id = 600;
+    const NewMonsterPo row = MonsterRow(600);
     StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({row});
     bool ending = false;
     seams.Set(HeadBarSeams::Instance().hasStoryTaskEndingAt,
