@@ -789,8 +789,7 @@ void CharacterInfoBar::offerWalk(Character& self) {
     if (drainMayRun_ && !(drainWaits_ && drainWaitStamp_ == me.LayoutStamp())) return;
     const unsigned long long generation = host::HierarchyGeneration();
     if (!isRoot(body, generation)) return;
-    HeadBarWalk& walk = *walk_;
-    walk.owner = host::Handle<host::GameObject>::TargetOf(GetGameObject());
+    HeadBarWalk& walk = this->walk();
     walk.follows = host::Handle<Character>::TargetOf(self);
     walk.colliderOf = self.collider.Target();
     walk.ready = true;

@@ -141,8 +141,7 @@ private:
     // Its frame question reads its first fields only.
     HeadBarRows rows_;
 
-    // The transform the last test's box came from, read by seen alone (the walking road takes the
-    // collider's own).
+    // The transform the last test's box came from, read by seen and carriedBounds alone.
     const host::Transform* sightedAt_ = nullptr;
     // Read only when the anchor's inputs change.
     glm::vec3 offsetHorse_{0, 0, 0};
@@ -180,8 +179,8 @@ public:
     // bar takes it as it is handed over instead of through its handle.
     void update(Character& by);
     // The bar's frame work for `self`, a character that only walked or stood since the bar's frame
-    // left `walk` ready, taken from the record alone (with the character, its collider and the
-    // bar's transform and object): the placement and frustum answer the bar's frame would give.
+    // left `walk` ready, taken from the record alone (with the character, its body and the bar's
+    // transform and object): the placement and frustum answer the bar's frame would give.
     // False, having done nothing, when anything else may have changed: the bar's frame then runs.
     static bool walkFrom(HeadBarWalk& walk, Character& self);
     // The bar's record, which names the bar's object from here on.
