@@ -1,6 +1,8 @@
 #include "features/welfare/cards/FirstRechargeProxy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -87,7 +89,11 @@ std::int32_t FirstRechargeProxy::GetNeedCharge() const {
     for (const FirstChargeRewardPo& row : StaticDataManager::Instance().GetStaticData<FirstChargeRewardPo>())
         if ((row.Career == 0 || row.Career == clan) && row.capital > payAddMoney)
             next = next ? std::min(*next, row.capital) : row.capital;
-    return next ? *next - payAddMoney : 0;
+    if (!next) return 0;
+    // A total paid below zero is no sum a server means, but it arrives as sent: the difference
+    // is taken wide and held at the largest the digits can show rather than wrapping negative.
+    const std::int64_t need = std::int64_t{*next} - payAddMoney;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(need, std::numeric_limits<std::int32_t>::max()));
 }
 
 void FirstRechargeProxy::SendGetReward(std::int32_t id) {
