@@ -99,7 +99,7 @@ TEST_F(CardsTest, TheYuanStillToPayReachTheNextThreshold) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
         {0, 6}, {6, 92}, {60, 38}, {647, 1}, {648, 0}, {5000, 0},
         // A malformed total below zero: the difference does not wrap.
-        {-1, 7}, {-2147483000, kMost}, {std::numeric_limits<std::int32_t>::min(), kMost}};
+        {-1, 7}, {-2147483641, kMost}, {-2147483642, kMost}, {std::numeric_limits<std::int32_t>::min(), kMost}};
     for (const auto& [paid, need] : cases) {
         first->payAddMoney = paid;
         EXPECT_EQ(first->GetNeedCharge(), need) << paid;
