@@ -20,6 +20,12 @@ struct GenreSkillsVO {
     std::optional<std::vector<ResetEntry>> resetTimes;
     std::optional<std::vector<SkillEntry>> curGenreSkillList;
 
+    // A skill's level cap: its table's cap raised by one for each breakthrough made. Taken wide,
+    // because the breakthroughs are the server's count and the sum must not wrap.
+    static std::int64_t LevelCap(std::int32_t maxLv, std::int32_t breaks) {
+        return std::int64_t{maxLv} + breaks;
+    }
+
     // All points less those spent on the skills of that genre (level x cost per level).
     std::int32_t RemainPoint(std::int32_t genreId) const;
     const SkillEntry* GetSchoolSkillDataById(std::int32_t schoolSkillId) const;

@@ -72,7 +72,7 @@ void SkillRedTips::CheckGenreUpgradeRedTip(SkillProxy& skills) {
             const GenreSkillsVO::SkillEntry* entry = genre.GetSchoolSkillDataById(row.id);
             const std::int32_t lv = entry ? entry->value1 : 0;
             const std::int32_t made = entry ? entry->value2 : 0;
-            if (lv < row.maxLv + made && remain >= row.costSchoolPoint) {
+            if (lv < GenreSkillsVO::LevelCap(row.maxLv, made) && remain >= row.costSchoolPoint) {
                 std::int64_t spent = 0;
                 if (genre.curGenreSkillList) {
                     for (const GenreSkillsVO::SkillEntry& other : *genre.curGenreSkillList) {

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -371,6 +372,11 @@ TEST_F(SkillModelTest, TheGenreRedTipFollowsTheTree) {
     SkillRedTips::CheckGenreUpgradeRedTip(*skills);
     EXPECT_EQ(skills->redTipGenreSkillList, (std::vector<std::int32_t>{1102, 1103}));
     EXPECT_EQ(skills->redTipGenreList, std::vector<std::int32_t>{1});
+    // 1101 at its table's cap, with as many breakthroughs as the server can count: the cap they
+    // raise does not wrap below its level.
+    (*genre.curGenreSkillList)[0].value2 = std::numeric_limits<std::int32_t>::max();
+    SkillRedTips::CheckGenreUpgradeRedTip(*skills);
+    EXPECT_EQ(skills->redTipGenreSkillList, (std::vector<std::int32_t>{1101, 1102, 1103}));
     // The genre not yet open: nothing.
     role->roleBaseInfo().level = 19;
     SkillRedTips::CheckGenreUpgradeRedTip(*skills);

@@ -175,8 +175,10 @@ void LvSkillGridItemView::UpdateView(const SchoolSkillPo& row) {
     if (const GenreSkillsVO::SkillEntry* entry = EntryOf(row.id)) {
         resPoint->text = std::to_string(entry->value1) + "/";
         resPoint1->SetMarkup(host::Markup::Own(
-            entry->value2 > 0 ? "<color=#62dd82>" + std::to_string(row.maxLv + entry->value2) + "</color>"
-                              : std::to_string(row.maxLv)));
+            entry->value2 > 0
+                ? "<color=#62dd82>" + std::to_string(GenreSkillsVO::LevelCap(row.maxLv, entry->value2)) +
+                      "</color>"
+                : std::to_string(row.maxLv)));
     } else {
         resPoint->text = "0/";
         resPoint1->text = std::to_string(row.maxLv);

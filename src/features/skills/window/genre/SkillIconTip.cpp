@@ -182,9 +182,10 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
     if (!goods.empty()) {
         if (made < static_cast<std::int32_t>(goods.size())) {
             SetShown(prompt, true);
-            prompt->SetMarkup(host::Markup::Own("当前等级上限" + std::to_string(row.maxLv + made) +
-                                                " > <color=#00ff00>" + std::to_string(row.maxLv + made + 1) +
-                                                "</color>"));
+            prompt->SetMarkup(
+                host::Markup::Own("当前等级上限" + std::to_string(GenreSkillsVO::LevelCap(row.maxLv, made)) +
+                                  " > <color=#00ff00>" +
+                                  std::to_string(GenreSkillsVO::LevelCap(row.maxLv, made) + 1) + "</color>"));
             if (const BreakCostPo* costRow = CostRowAt(goods, made)) {
                 const std::optional<BreakCostPo::Price> price = costRow->CostOf();
                 const std::vector<std::string> parts = StringUtil::Split(costRow->cost, '|');
@@ -231,16 +232,17 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
         SetShown(meetCondition, true);
         SetShown(noMeetCondition, false);
         if (entry && made > 0) {
-            lvText->SetMarkup(host::Markup::Own(
-                std::to_string(level) + "/" +
-                ColorUtil::GetColorStringByQualityBlack(std::to_string(row.maxLv + made) + "级", 2)));
+            lvText->SetMarkup(
+                host::Markup::Own(std::to_string(level) + "/" +
+                                  ColorUtil::GetColorStringByQualityBlack(
+                                      std::to_string(GenreSkillsVO::LevelCap(row.maxLv, made)) + "级", 2)));
             haveFace = haveFace && made < row.breakLv;
         } else {
             lvText->text = std::to_string(level) + "/" + std::to_string(row.maxLv) + "级";
         }
         btnUpgrade->interactable = remain >= row.costSchoolPoint;
         btnUpgradeText->text = "升级（需要" + std::to_string(row.costSchoolPoint) + "点）";
-        if (entry && level >= row.maxLv + made) {
+        if (entry && level >= GenreSkillsVO::LevelCap(row.maxLv, made)) {
             btnUpgrade->interactable = false;
             btnUpgradeText->text = "升级";
         }
@@ -272,7 +274,7 @@ void SkillIconTip::SkillUpgrade() {
     if (!schoolSkillPo) return;
     const SchoolSkillPo& row = *schoolSkillPo;
     const GenreSkillsVO::SkillEntry* entry = EntryOf(row.id);
-    if (entry && entry->value1 >= row.maxLv + entry->value2) return;
+    if (entry && entry->value1 >= GenreSkillsVO::LevelCap(row.maxLv, entry->value2)) return;
     if (RemainOf(row.type) < row.costSchoolPoint) {
         PopTips::ShowPopTips("流派点数量不足");
     } else if (SkillProxy* skills = SkillProxy::Current()) {
@@ -337,7 +339,7 @@ void SkillIconTip::UpdateRedDots() {
     } else {
         SetShown(btnBreachFaceRedTip, false);
     }
-    const bool belowCap = !entry || entry->value1 < row.maxLv + made;
+    const bool belowCap = !entry || entry->value1 < GenreSkillsVO::LevelCap(row.maxLv, made);
     SetShown(btnLevelRedTip,
              belowCap && RemainOf(row.type) >= row.costSchoolPoint && TipRoleLevel() >= row.needLv);
 }
