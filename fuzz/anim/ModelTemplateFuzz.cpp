@@ -2,10 +2,12 @@
 // text must either be refused with a reason or build an object tree (or a controller that runs),
 // and a tree's ground must bake or be refused, never crash. Every input meets a fresh process and
 // engine, so that a find replays from its one file.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/FreshProcess.h"
 #include "host/anim/Animator.h"
@@ -18,6 +20,18 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
+
+namespace {
+
+bool WithinBakingReach(const std::vector<glm::vec3>& corners) {
+    constexpr float kReach = 200.0f;
+    for (const glm::vec3& corner : corners)
+        if (!(std::abs(corner.x) <= kReach && std::abs(corner.y) <= kReach && std::abs(corner.z) <= kReach))
+            return false;
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FreshProcess fresh;
@@ -43,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto parsed = host::ModelTemplate::Parse(text, error)) {
         host::GameObject& made = parsed->Instantiate(nullptr);
         const auto triangles = host::Physics::CollectTriangles(host::Physics::kAllLayers);
-        // Only small grounds: the fuzzer's time goes to the parser, not to baking.
-        if (triangles.size() <= 300) {
+        // Only small grounds, in corners and in extent: the fuzzer's time goes to the parser, not to
+        // baking (a long strip of few corners takes the baker many seconds).
+        if (triangles.size() <= 300 && WithinBakingReach(triangles)) {
             host::NavMeshBuildSettings coarse;
             coarse.cellSize = 0.5f;
             coarse.cellHeight = 0.2f;

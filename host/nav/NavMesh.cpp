@@ -151,8 +151,12 @@ std::shared_ptr<NavMesh> NavMesh::Build(const std::vector<glm::vec3>& triangleCo
     rcCalcBounds(vertices.data(), triangleCount * 3, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
     // A grid this large (over 2^25 columns) means a scene far bigger than a map at this cell size, or
-    // garbage coordinates: refused rather than allocated.
-    if (config.width <= 0 || config.height <= 0 ||
+    // garbage coordinates: refused rather than allocated. A side longer than 16 bits of cells is
+    // refused too, however thin the ground: the polygon mesh keeps a corner's cell in 16 bits, and a
+    // longer side wraps corners onto the wrong cells (and trips the library's own assertions).
+    constexpr int kMostCellsOnASide = std::numeric_limits<unsigned short>::max();
+    if (config.width <= 0 || config.height <= 0 || config.width > kMostCellsOnASide ||
+        config.height > kMostCellsOnASide ||
         static_cast<long long>(config.width) * config.height > (1LL << 25))
         return nullptr;
 

@@ -33,6 +33,17 @@ TEST_F(NavMeshTest, BuildsFromTheGroundAlone) {
     // Faces that point down give nothing to walk on.
     EXPECT_EQ(host::NavMesh::Build({{0, 0, 0}, {10, 0, 0}, {0, 0, 10}}), nullptr);
     EXPECT_NE(host::NavMesh::Build({{0, 0, 0}, {0, 0, 10}, {10, 0, 0}}), nullptr);
+    // A thin strip whose length is more cells than 16 bits count, though its area is small: refused
+    // at once. The same strip shorter bakes.
+    host::NavMeshBuildSettings coarse;
+    coarse.cellSize = 1.0f;
+    coarse.cellHeight = 0.2f;
+    const auto strip = [&](float length) {
+        return host::NavMesh::Build(
+            {{0, 0, 0}, {0, 0, 10}, {length, 0, 10}, {0, 0, 0}, {length, 0, 10}, {length, 0, 0}}, coarse);
+    };
+    EXPECT_EQ(strip(65536.0f), nullptr);
+    EXPECT_NE(strip(1000.0f), nullptr);
 }
 
 TEST_F(NavMeshTest, NearestWalkablePoint) {
