@@ -1,8 +1,6 @@
 #include "features/welfare/cards/FirstRechargeProxy.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -14,6 +12,7 @@
 #include "features/welfare/cards/FirstRechargeMessage.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
+#include "util/math/MathC.h"
 
 FirstRechargeProxy::FirstRechargeProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
@@ -90,10 +89,9 @@ std::int32_t FirstRechargeProxy::GetNeedCharge() const {
         if ((row.Career == 0 || row.Career == clan) && row.capital > payAddMoney)
             next = next ? std::min(*next, row.capital) : row.capital;
     if (!next) return 0;
-    // A total paid below zero is no sum a server means, but it arrives as sent: the difference
-    // is taken wide and held at the largest the digits can show rather than wrapping negative.
-    const std::int64_t need = std::int64_t{*next} - payAddMoney;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(need, std::numeric_limits<std::int32_t>::max()));
+    // A total paid below zero is no sum a server means, but it arrives as sent: the difference is
+    // taken wide (exact in a double) and held inside int32 rather than wrapping negative.
+    return MathC::truncToInt32(static_cast<double>(*next) - payAddMoney);
 }
 
 void FirstRechargeProxy::SendGetReward(std::int32_t id) {

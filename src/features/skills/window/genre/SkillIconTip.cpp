@@ -166,6 +166,7 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
     schoolSkillPo = row;
     const GenreSkillsVO::SkillEntry* entry = EntryOf(row.id);
     const std::int32_t made = entry ? entry->value2 : 0;
+    const std::int64_t cap = GenreSkillsVO::LevelCap(row.maxLv, made);
     const std::int32_t level = entry ? entry->value1 : 0;
     const host::Sprite icon = row.GetSkillIcon().value_or(host::Sprite{});
     const std::string kind = row.activeSkillId.empty() ? "被动技能" : "主动技能";
@@ -182,10 +183,8 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
     if (!goods.empty()) {
         if (made < static_cast<std::int32_t>(goods.size())) {
             SetShown(prompt, true);
-            prompt->SetMarkup(
-                host::Markup::Own("当前等级上限" + std::to_string(GenreSkillsVO::LevelCap(row.maxLv, made)) +
-                                  " > <color=#00ff00>" +
-                                  std::to_string(GenreSkillsVO::LevelCap(row.maxLv, made) + 1) + "</color>"));
+            prompt->SetMarkup(host::Markup::Own("当前等级上限" + std::to_string(cap) + " > <color=#00ff00>" +
+                                                std::to_string(cap + 1) + "</color>"));
             if (const BreakCostPo* costRow = CostRowAt(goods, made)) {
                 const std::optional<BreakCostPo::Price> price = costRow->CostOf();
                 const std::vector<std::string> parts = StringUtil::Split(costRow->cost, '|');
@@ -234,15 +233,14 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
         if (entry && made > 0) {
             lvText->SetMarkup(
                 host::Markup::Own(std::to_string(level) + "/" +
-                                  ColorUtil::GetColorStringByQualityBlack(
-                                      std::to_string(GenreSkillsVO::LevelCap(row.maxLv, made)) + "级", 2)));
+                                  ColorUtil::GetColorStringByQualityBlack(std::to_string(cap) + "级", 2)));
             haveFace = haveFace && made < row.breakLv;
         } else {
             lvText->text = std::to_string(level) + "/" + std::to_string(row.maxLv) + "级";
         }
         btnUpgrade->interactable = remain >= row.costSchoolPoint;
         btnUpgradeText->text = "升级（需要" + std::to_string(row.costSchoolPoint) + "点）";
-        if (entry && level >= GenreSkillsVO::LevelCap(row.maxLv, made)) {
+        if (entry && level >= cap) {
             btnUpgrade->interactable = false;
             btnUpgradeText->text = "升级";
         }
